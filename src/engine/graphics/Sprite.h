@@ -1,0 +1,109 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+namespace soulstride {
+
+class Display;
+class Record;
+class Texture;
+struct Sheet;
+
+/// How many units of the art make one world unit.
+inline constexpr float ART_UNITS_PER_WORLD_UNIT = 48;
+
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    Vec2 Total() const { return {left + right, top + bottom}; }
+};
+
+/// One picture of a sheet, as the art baker describes it. Lengths are in art units, with y down.
+struct SpriteInfo {
+    std::string id;
+    /// In the atlas, in pixels.
+    Rect source;
+    Vec2 size{};
+    Vec2 pivot{};
+    /// Of the pivot, in the drawing.
+    Vec2 position{};
+    Insets slice;
+    std::string parent;
+    bool hidden = false;
+    Sheet* sheet = nullptr;
+
+    void Members(Record& record);
+};
+
+/// The sprites baked from one drawing. Its textures exist only while it is being drawn.
+struct Sheet {
+    Sheet();
+    ~Sheet();
+
+    std::filesystem::path image;
+    Vec2 origin{};
+    std::vector<SpriteInfo> sprites;
+    std::unique_ptr<Texture> texture;
+    /// The same shapes in plain white, for flashes and outlines.
+    std::unique_ptr<Texture> silhouette;
+    double lastDrawn = 0;
+    bool broken = false;
+
+    void Members(Record& record);
+};
+
+/// Names a picture, such as "icons/currency/coin"; cheap to copy. In data it is that name. A name that the art doesn't
+/// have logs an error and gives the empty sprite, which draws nothing.
+class Sprite final {
+public:
+    Sprite() = default;
+    Sprite(std::string_view name);
+    Sprite(const char* name) : Sprite(std::string_view(name)) {}
+    Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+
+    static std::optional<Sprite> FromText(std::string_view name) { return Sprite(name); }
+    std::string ToText() const { return _info ? _info->id : std::string(); }
+
+    const SpriteInfo* Info() const { return _info; }
+    /// In art units.
+    Vec2 Size() const { return _info ? _info->size : Vec2{}; }
+    explicit operator bool() const { return _info != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+private:
+    const SpriteInfo* _info = nullptr;
+};
+
+/// The baked art: reads a sheet's index when it is first named and its picture when it is first drawn.
+class ArtLibrary final {
+public:
+    ArtLibrary(std::filesystem::path folder, Display* display) : _folder(std::move(folder)), _display(display) {}
+
+    /// A missing sheet logs an error and has no sprites.
+    Sheet& FindSheet(std::string_view name);
+    const SpriteInfo* FindSprite(std::string_view name);
+    /// Null if the picture can't be loaded.
+    Texture* TextureOf(Sheet& sheet, bool silhouette);
+    /// Called once a drawn frame. Frees large textures that have been out of sight for a while, such as a left world's.
+    void ReleaseUnused(double realSeconds);
+
+private:
+    std::filesystem::path _folder;
+    Display* _display;
+    std::map<std::string, Sheet, std::less<>> _sheets;
+    double _now = 0;
+};
+
+ArtLibrary& Art();
+
+}  // namespace soulstride

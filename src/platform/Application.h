@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace soulstride {
+
+class Display;
+class Files;
+class Fonts;
+class Input;
+class SoundDevice;
+
+/// What the game gets from the machine that it runs on. It outlives the game.
+struct Device {
+    /// The data files, texts and sounds; and what the build made: sheets of art and fonts.
+    std::filesystem::path assetFolder;
+    std::filesystem::path bakedFolder;
+    /// The app's private folder, for what the player makes.
+    std::filesystem::path dataFolder;
+    Files* files = nullptr;
+    Fonts* fonts = nullptr;
+    Input* input = nullptr;
+    /// Either may be null: the same game then runs unseen, or unheard.
+    Display* display = nullptr;
+    SoundDevice* sound = nullptr;
+    std::function<double()> unixSeconds;
+    std::uint64_t seed = 0;
+};
+
+/// What the platform drives.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Plays and draws one frame that lasted that long.
+    virtual void Frame(float realSeconds) = 0;
+    /// No frame runs while it is suspended.
+    virtual void SetSuspended(bool suspended) = 0;
+    virtual int TargetFrameRate() const = 0;
+};
+
+/// Opens the window and the sound device, and runs the application until the window is closed. Returns the exit code.
+int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make);
+
+}  // namespace soulstride

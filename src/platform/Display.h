@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace soulstride {
+
+class Input;
+
+struct Vertex {
+    Vec2 position;
+    std::uint8_t color[4];
+    Vec2 uv;
+};
+
+class Texture final {
+public:
+    Texture(SDL_Texture* texture, Vec2 size) : _texture(texture), _size(size) {}
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    Vec2 Size() const { return _size; }
+    /// Writes white with the given coverage into a rectangle of it.
+    void WriteCoverage(int x, int y, int width, int height, std::span<const std::uint8_t> alpha);
+
+private:
+    friend class Display;
+
+    SDL_Texture* _texture;
+    Vec2 _size;
+};
+
+/// The window: what it draws, and what the player does to it. Lengths are pixels from the top left, y down.
+class Display final {
+public:
+    enum class State { VISIBLE, SUSPENDED, CLOSED };
+
+    /// Null, with the reason in `error`, if there is no display to open a window on.
+    static std::unique_ptr<Display> Open(const std::string& title, Vec2 size, std::string& error);
+    Display(const Display&) = delete;
+    ~Display();
+
+    /// Hands what has happened to `input`. While the game is suspended it sleeps until something does.
+    State Pump(Input& input);
+    Vec2 Size() const;
+    std::string DriverName() const;
+
+    /// Null if the file can't be read. A silhouette keeps only the picture's shape, in white.
+    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& file, bool silhouette);
+    std::unique_ptr<Texture> MakeBlankTexture(int side);
+
+    void Clear();
+    void SetClip(std::optional<Rect> clip);
+    /// Four vertices a quad, in order around it.
+    void DrawQuads(Texture* texture, bool additive, std::span<const Vertex> vertices);
+    /// Call it before `Present`.
+    bool SavePng(const std::filesystem::path& file);
+    void Present();
+
+private:
+    Display(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    State _state = State::VISIBLE;
+    std::vector<int> _indices;
+};
+
+}  // namespace soulstride

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/Stage.h"
+#include "platform/Input.h"
+
+namespace soulstride {
+
+class Widget;
+
+/// Runs the real game without a display, on a temporary data folder and a hand-driven clock. Its touches go through the
+/// real hit test, so a covered or unwired button fails. One rig exists at a time.
+class Rig final {
+public:
+    /// How far the rig takes the game by itself.
+    enum class Start {
+        /// Only the engine, with no scene: for testing a few objects under `Root()`.
+        EMPTY,
+        /// The boot scene is loading; the test does the rest.
+        BOOT,
+        /// Through the terms and the title screen, into play.
+        PLAYING,
+    };
+
+    struct Options {
+        Start start = Start::PLAYING;
+        std::uint64_t seed = 1;
+        int framesPerSecond = 60;
+        Vec2 screenSize{1280, 720};
+        /// Unless set, `PLAYING` marks the tutorial as seen, so that it doesn't stop the run under a test.
+        bool tutorial = false;
+        /// In place of the real ones, or of none.
+        Files* files = nullptr;
+        Display* display = nullptr;
+        SoundDevice* sound = nullptr;
+    };
+
+    struct LogLine {
+        LogLevel level;
+        std::string text;
+    };
+
+    explicit Rig(Start start = Start::PLAYING) : Rig(Options{.start = start}) {}
+    explicit Rig(Options options);
+    ~Rig();
+
+    Object& Root();
+    const std::filesystem::path& DataFolder() const { return _folder; }
+    Input& RawInput() { return _input; }
+
+    void Step(int frames = 1);
+    /// Real seconds.
+    void Advance(float seconds);
+    /// Steps until the condition holds; false if it doesn't within that many real seconds.
+    [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, float timeout = 60);
+
+    /// A visible widget by its object's name, or by names on the way to it ("Crafting/Smelt"); null if there is none.
+    Widget* FindWidget(const std::string& path);
+    /// Scrolls the widget into view and gives its middle, if a touch there would reach it.
+    std::optional<Vec2> Reach(const std::string& path);
+    /// Throws if the widget isn't there or a touch wouldn't reach it.
+    void Tap(const std::string& path);
+    void Hold(const std::string& path, float seconds);
+    /// The text of the widget, or of the first text under it. Throws if there is none.
+    std::string TextOf(const std::string& path);
+
+    /// Positions are touches': pixels, y up.
+    void TapAt(Vec2 position) { HoldAt(position, 0); }
+    void HoldAt(Vec2 position, float seconds);
+    void Swipe(Vec2 from, Vec2 to, float seconds = 0.1f);
+    void Press(Key key);
+    /// A point of the world that no bar covers.
+    Vec2 OpenSpot() const { return _input.screenSize * Vec2{0.72f, 0.5f}; }
+
+    /// Sends the game to the background while the wall clock moves on.
+    void Suspend(double seconds);
+    void Quit();
+    /// Starts the game on what the data folder holds.
+    void Launch(Start start = Start::PLAYING);
+    /// Quits without saving, lets the wall clock move on, and plays again.
+    void Restart(double secondsAway = 0);
+    void MoveWallClock(double seconds) { _unixSeconds += seconds; }
+
+    /// Everything logged since the rig was made, or since this was cleared.
+    std::vector<LogLine> log;
+    bool Logged(std::string_view part) const;
+    /// The texts of the log's errors.
+    std::vector<std::string> Errors() const;
+
+private:
+    Vec2 MustReach(const std::string& path);
+    void EnterPlay();
+
+    Options _options;
+    std::filesystem::path _folder;
+    std::unique_ptr<Files> _files;
+    Input _input;
+    double _unixSeconds = 1'800'000'000;
+    std::unique_ptr<Engine> _engine;
+};
+
+}  // namespace soulstride
