@@ -1,0 +1,11 @@
+#include "engine/Engine.h"
+#include "scenes/Scenes.h"
+
+int main() {
+    using namespace soulstride;
+    return RunApplication("Soulstride", [](const Device& device) {
+        auto engine = std::make_unique<Engine>(device);
+        StartGame();
+        return engine;
+    });
+}

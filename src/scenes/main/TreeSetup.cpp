@@ -1,0 +1,7 @@
+#include "scenes/main/Setup.h"
+
+namespace soulstride {
+
+void SetUpTree(Object& /*scene*/) {}
+
+}  // namespace soulstride
