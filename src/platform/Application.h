@@ -43,6 +43,9 @@ public:
     virtual int TargetFrameRate() const = 0;
 };
 
+/// Where the running program lies; its `assets/` and `baked/` folders lie beside it.
+std::filesystem::path ProgramFolder();
+
 /// Opens the window and the sound device, and runs the application until the window is closed. Returns the exit code.
 int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make);
 

@@ -1,0 +1,323 @@
+#include "engine/data/Record.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace soulstride {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Far more than any record needs. Copying a deeper value, as the parser may, would overflow the stack.
+constexpr int DEEPEST_NESTING = 64;
+
+bool IsTooDeep(std::string_view json) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < json.size() && depth <= DEEPEST_NESTING; ++i) {
+        const char c = json[i];
+        if (inText && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            inText = !inText;
+        } else if (!inText) {
+            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+        }
+    }
+    return depth > DEEPEST_NESTING;
+}
+
+void AppendQuoted(std::string& output, std::string_view text) {
+    constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
+    constexpr std::string_view LETTERS = "\"\\bfnrt";
+    output += '"';
+    for (const char c : text) {
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
+            output += c;
+        } else if (const std::size_t index = ESCAPED.find(c); index != std::string_view::npos) {
+            output += '\\';
+            output += LETTERS[index];
+        } else {
+            output += fmt::format("\\u{:04x}", c);
+        }
+    }
+    output += '"';
+}
+
+template <class Real>
+void AppendReal(std::string& output, Real value) {
+    if (!std::isfinite(value)) {
+        AppendQuoted(output, std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    const std::string text = fmt::format("{}", value);
+    output += text;
+    if (text.find_first_of(".e") == std::string::npos) {
+        output += ".0";
+    }
+}
+
+std::optional<std::int64_t> AsInteger(const Json& node) {
+    if (node.is_number_unsigned()) {
+        return std::in_range<std::int64_t>(node.get<std::uint64_t>()) ? std::optional(node.get<std::int64_t>()) : std::nullopt;
+    }
+    if (node.is_number_integer()) {
+        return node.get<std::int64_t>();
+    }
+    const double real = node.is_number() ? node.get<double>() : 0.5;
+    return real == std::floor(real) && std::abs(real) < 0x1p63 ? std::optional(static_cast<std::int64_t>(real)) : std::nullopt;
+}
+
+}  // namespace
+
+std::string Record::Write(const Visit& visit, bool indented) {
+    std::string output;
+    Record record;
+    record._output = &output;
+    record._indented = indented;
+    visit(record);
+    return output;
+}
+
+std::optional<std::string> Record::Read(std::string_view json, const Visit& visit, bool strict) {
+    if (IsTooDeep(json)) {
+        return "nested too deeply";
+    }
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::exception& error) {
+        return error.what();
+    }
+    Record record;
+    record._strict = strict;
+    record._levels.push_back({&root, ""});
+    visit(record);
+    return record._error;
+}
+
+bool Record::Has(std::string_view key) const {
+    if (!IsReading()) {
+        return false;
+    }
+    const auto found = Node().find(key);
+    return found != Node().end() && !found->is_null();
+}
+
+void Record::Require(bool condition, std::string_view otherwise) {
+    if (condition || !IsReading() || _error) {
+        return;
+    }
+    std::string path;
+    for (const Level& level : _levels) {
+        path += path.empty() ? level.key : "." + level.key;
+    }
+    _error = path.empty() ? std::string(otherwise) : fmt::format("{}: {}", path, otherwise);
+}
+
+void Record::Value(bool& value) {
+    if (!IsReading()) {
+        *_output += value ? "true" : "false";
+        return;
+    }
+    Require(Node().is_boolean(), "expected true or false");
+    value = Node().is_boolean() && Node().get<bool>();
+}
+
+void Record::Value(int& value) {
+    std::int64_t wide = value;
+    Value(wide);
+    Require(std::in_range<int>(wide), "the number is too large");
+    value = std::in_range<int>(wide) ? static_cast<int>(wide) : value;
+}
+
+void Record::Value(std::int64_t& value) {
+    if (!IsReading()) {
+        *_output += fmt::format_int(value).c_str();
+        return;
+    }
+    const auto integer = AsInteger(Node());
+    Require(integer.has_value(), "expected a whole number");
+    value = integer.value_or(value);
+}
+
+void Record::Value(float& value) {
+    if (!IsReading()) {
+        AppendReal(*_output, value);
+        return;
+    }
+    double wide = value;
+    Value(wide);
+    // The shortest text of the largest float lies a little above it.
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    Require(std::abs(wide) <= LARGEST * (1 + 0x1p-25), "the number is too large");
+    value = static_cast<float>(std::clamp(wide, -LARGEST, LARGEST));
+}
+
+void Record::Value(double& value) {
+    if (!IsReading()) {
+        AppendReal(*_output, value);
+        return;
+    }
+    Require(Node().is_number(), "expected a number");
+    value = Node().is_number() ? Node().get<double>() : value;
+}
+
+void Record::Value(std::string& value) {
+    if (!IsReading()) {
+        AppendQuoted(*_output, value);
+        return;
+    }
+    Require(Node().is_string() || Node().is_null(), "expected a text");
+    value = Node().is_string() ? Node().get<std::string>() : std::string();
+}
+
+void Record::Value(Vec2& value) {
+    const std::size_t count = BeginArray(2);
+    Require(count == 2, "expected [x, y]");
+    if (count == 2) {
+        Element(0, value.x);
+        Element(1, value.y);
+    }
+    EndArray();
+}
+
+void Record::EnumValue(int& value, std::span<const std::string_view> names) {
+    if (!IsReading()) {
+        Value(value);
+    } else {
+        value = ParseEnum(Node().is_string() ? Node().get<std::string>() : Node().dump(), names);
+    }
+}
+
+int Record::ParseEnum(const std::string& text, std::span<const std::string_view> names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].empty() && (text == names[i] || text == std::to_string(i))) {
+            return static_cast<int>(i);
+        }
+    }
+    Require(false, fmt::format("unknown value {}", text));
+    return static_cast<int>(std::ranges::find_if_not(names, &std::string_view::empty) - names.begin());
+}
+
+int Record::ParseInteger(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    Require(error == std::errc() && end == text.data() + text.size(), "expected a whole number as the key");
+    return value;
+}
+
+bool Record::IsNull() const {
+    return Node().is_null();
+}
+
+std::vector<std::string> Record::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& member : Node().items()) {
+        keys.push_back(member.key());
+    }
+    return keys;
+}
+
+bool Record::BeginObject() {
+    if (!IsReading()) {
+        WriteOpening('{');
+        return true;
+    }
+    Require(Node().is_object(), "expected an object");
+    return Node().is_object();
+}
+
+void Record::EndObject() {
+    if (!IsReading()) {
+        WriteClosing('}');
+    } else if (_strict) {
+        for (const std::string& key : Keys()) {
+            Require(std::ranges::count(_levels.back().visited, key) > 0, "unknown key " + key);
+        }
+    }
+}
+
+std::size_t Record::BeginArray(std::size_t size) {
+    if (!IsReading()) {
+        WriteOpening('[');
+        return size;
+    }
+    Require(Node().is_array(), "expected a list");
+    return Node().is_array() ? Node().size() : 0;
+}
+
+void Record::EndArray() {
+    if (!IsReading()) {
+        WriteClosing(']');
+    }
+}
+
+bool Record::BeginMember(std::string_view key) {
+    if (!IsReading()) {
+        WriteSeparator();
+        AppendQuoted(*_output, key);
+        *_output += _indented ? ": " : ":";
+        return true;
+    }
+    const auto found = Node().find(key);
+    if (found == Node().end()) {
+        return false;
+    }
+    if (_strict) {
+        _levels.back().visited.emplace_back(key);
+    }
+    _levels.push_back({&*found, std::string(key)});
+    return true;
+}
+
+void Record::BeginElement(std::size_t index) {
+    if (IsReading()) {
+        _levels.push_back({&Node()[index], std::to_string(index)});
+    } else {
+        WriteSeparator();
+    }
+}
+
+void Record::EndChild() {
+    if (IsReading()) {
+        _levels.pop_back();
+    }
+}
+
+void Record::WriteNull() {
+    if (!IsReading()) {
+        *_output += "null";
+    }
+}
+
+void Record::WriteOpening(char bracket) {
+    *_output += bracket;
+    ++_depth;
+    _firstInContainer = true;
+}
+
+void Record::WriteClosing(char bracket) {
+    --_depth;
+    if (!std::exchange(_firstInContainer, false) && _indented) {
+        _output->append("\n").append(2 * _depth, ' ');
+    }
+    *_output += bracket;
+}
+
+void Record::WriteSeparator() {
+    if (!std::exchange(_firstInContainer, false)) {
+        *_output += ',';
+    }
+    if (_indented) {
+        _output->append("\n").append(2 * _depth, ' ');
+    }
+}
+
+}  // namespace soulstride

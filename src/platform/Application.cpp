@@ -1,0 +1,104 @@
+#include "platform/Application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "platform/Fonts.h"
+#include "platform/Input.h"
+#include "platform/SoundDevice.h"
+
+namespace soulstride {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+std::filesystem::path TakePath(char* text) {
+    const std::filesystem::path path = text ? text : "";
+    SDL_free(text);
+    return path;
+}
+
+double UnixSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int Fail(const std::string& title, const std::string& reason) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), reason.c_str());
+    return EXIT_FAILURE;
+}
+
+void Loop(Application& application, Display& display, Input& input) {
+    bool suspended = false;
+    Steady::time_point lastFrame = Steady::now();
+    Steady::time_point due = lastFrame;
+    for (Display::State state; (state = display.Pump(input)) != Display::State::CLOSED;) {
+        if (suspended != (state == Display::State::SUSPENDED)) {
+            suspended = !suspended;
+            input.ReleaseAll();
+            application.SetSuspended(suspended);
+            lastFrame = Steady::now();  // The time away is paid as such, and is no part of a frame.
+        }
+        if (suspended) {
+            continue;
+        }
+        const Steady::time_point now = Steady::now();
+        application.Frame(std::chrono::duration<float>(now - lastFrame).count());
+        lastFrame = now;
+        // Counted from the last deadline, so that oversleeping doesn't add up; a late frame is not made up for.
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / application.TargetFrameRate(), now);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() {
+    return TakePath(SDL_GetBasePath());
+}
+
+int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make) {
+    Device device{.assetFolder = ProgramFolder() / "assets", .bakedFolder = ProgramFolder() / "baked"};
+    Files files;
+    for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {
+        if (!files.Exists(folder)) {
+            return Fail(title, "the game's files are missing: " + folder.string());
+        }
+    }
+    Fonts fonts(device.bakedFolder / "fonts");
+    if (!fonts.IsComplete()) {
+        return Fail(title, "the game's fonts are missing: " + (device.bakedFolder / "fonts").string());
+    }
+    std::string error;
+    const auto display = Display::Open(title, {1280, 720}, error);
+    if (!display) {
+        return Fail(title, error);
+    }
+    device.dataFolder = TakePath(SDL_GetPrefPath("", "soulstride"));
+    if (device.dataFolder.empty()) {
+        return Fail(title, std::string("there is no folder to save in: ") + SDL_GetError());
+    }
+    const auto sound = SoundDevice::Open();
+    if (!sound) {
+        std::fputs("warning: No sound device was found; the game runs silently.\n", stderr);
+    }
+    Input input;
+    input.screenSize = display->Size();
+    device.files = &files;
+    device.fonts = &fonts;
+    device.input = &input;
+    device.display = display.get();
+    device.sound = sound.get();
+    device.unixSeconds = UnixSeconds;
+    device.seed = std::random_device{}();
+    Loop(*make(device), *display, input);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace soulstride
