@@ -34,6 +34,7 @@ private:
 
     void LateTick() override;
     void OnDisabled() override { Stop(); }
+    void Switch(State from, State to);
     float Gain() const;
 
     SoundDevice* _device = nullptr;

@@ -104,6 +104,7 @@ private:
 
     void Start(Object* target, std::optional<Vec2> place);
     void Advance(float seconds);
+    void AdvanceStep(const EffectSequence::Step& step, Progress& progress);
     void Begin(const EffectSequence::Step& step, Progress& progress);
     void Burst(const EffectSequence::Step& step, Object* object) const;
     static void Apply(const EffectSequence::Step& step, const Progress& progress, float t);

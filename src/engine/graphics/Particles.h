@@ -59,6 +59,8 @@ private:
         float size, rotation, spin, age, lifetime;
     };
 
+    void DrawTrails(Painter& painter, const Transform& toScreen, float alpha) const;
+
     const ParticleStyle* _style;
     std::vector<Particle> _particles;
 };
@@ -80,6 +82,7 @@ public:
 
 private:
     void OnEnabled() override;
+    void OnDisabled() override;
     void Advance(float seconds);
 
     bool _playsByItself;

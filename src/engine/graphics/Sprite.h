@@ -50,7 +50,7 @@ struct Sheet {
     Sheet();
     ~Sheet();
 
-    std::filesystem::path image;
+    std::string name;
     Vec2 origin{};
     std::vector<SpriteInfo> sprites;
     std::unique_ptr<Texture> texture;
@@ -72,7 +72,7 @@ public:
     Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
 
     static std::optional<Sprite> FromText(std::string_view name) { return Sprite(name); }
-    std::string ToText() const { return _info ? _info->id : std::string(); }
+    std::string ToText() const;
 
     const SpriteInfo* Info() const { return _info; }
     /// In art units.

@@ -12,7 +12,7 @@ public:
     enum class Mode {
         /// The picture is stretched to `size`.
         STRETCHED,
-        /// The picture repeats, from its top left corner, to fill `size`.
+        /// The picture repeats rightward and downward to fill `size`; the first tile's pivot is on the object.
         TILED,
         /// The picture covers the whole view, wherever the camera is: a sky.
         WHOLE_VIEW,
@@ -39,6 +39,9 @@ public:
     float distance = 0;
 
     void Draw(Painter& painter, const Appearance& appearance) override;
+
+private:
+    Transform Animated(const Appearance& appearance) const;
 };
 
 }  // namespace soulstride

@@ -46,6 +46,7 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
     std::string _layer;
     LayerMask _layerBit = 0;
@@ -95,21 +96,20 @@ private:
         bool began;
     };
 
-    void Add(Collider& collider);
-    void Remove(Collider& collider);
     void Place(Collider& collider, const Rect& bounds);
     void Park(Collider& collider);
     void PlaceAll();
     void Substep(float seconds);
     void DeliverContacts();
-    static void Tell(Collider* receiver, Collider& other, bool began);
+    void DeliverPartings(Collider& leaving);
+    static void Tell(Collider& receiver, Collider& other, bool began);
 
+    std::vector<Contact> _contacts;
     std::unique_ptr<Listener> _listener;
     std::unique_ptr<b2World> _world;
     std::vector<std::string> _layerNames;
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _falling;
-    std::vector<Contact> _contacts;
 };
 
 Physics& ThePhysics();

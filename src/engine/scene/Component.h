@@ -41,6 +41,7 @@ public:
 
     /// Switches this component alone; `Object::SetActive` switches an object with all that is on and under it.
     void SetEnabled(bool enabled);
+    bool IsCreated() const { return _created; }
     /// True between `OnEnabled` and `OnDisabled`.
     bool IsRunning() const { return _running; }
     /// Rises with every component made, so it gives the scene's order.

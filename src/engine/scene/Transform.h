@@ -30,6 +30,13 @@ struct Transform {
         return {Direction(inner.x), Direction(inner.y), (*this)(inner.origin)};
     }
 
+    /// The upright rectangle around what it makes of `area`.
+    Rect Covering(const Rect& area) const {
+        const Vec2 a = x * area.size.x, b = y * area.size.y;
+        const Vec2 size{std::abs(a.x) + std::abs(b.x), std::abs(a.y) + std::abs(b.y)};
+        return {(*this)(area.Center()) - size * 0.5f, size};
+    }
+
     /// A map that flattens the plane has no inverse; the identity stands in for it.
     Transform Inverse() const {
         const float determinant = x.x * y.y - y.x * x.y;

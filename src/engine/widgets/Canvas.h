@@ -28,12 +28,12 @@ public:
 
     /// Window pixels for each canvas pixel.
     static float ScaleFactor();
-    Space GetSpace() const { return _space; }
     void LayOut();
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    bool IsRoot() const override { return true; }
     Transform LocalTransform() const override;
 
     Space _space;
@@ -67,7 +67,7 @@ private:
     static void Draw(Painter& painter, Widget& widget, const Transform& parent, float alpha);
     void Begin(const Touch& touch);
     void Move(Grip& grip, const Touch& touch) const;
-    static void End(Grip& grip, const Touch& touch);
+    void End(Grip& grip, const Touch& touch);
 
     std::vector<Canvas*> _canvases;
     std::map<std::int64_t, Grip> _grips;

@@ -20,6 +20,7 @@ public:
 
 protected:
     void Draw(Painter& painter, const Transform& toScreen, float alpha) override;
+    void DrawPicture(Painter& painter, const Transform& toScreen, Sprite picture, float alpha) const;
 };
 
 /// A straight line between two points of its own rectangle, which is its parent's unless it is placed otherwise.

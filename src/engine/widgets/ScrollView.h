@@ -28,8 +28,9 @@ private:
     bool TakesDrags() const override { return true; }
     void OnDrag(const Pointer& pointer) override;
     void OnDragEnd() override { _dragging = false; }
-    void Draw(Painter& painter, const Transform& toScreen, float alpha) override;
+    void DrawOverChildren(Painter& painter, const Transform& toScreen, float alpha) override;
     void Apply();
+    Vec2 Freedom() const;
 
     Axes _axes;
     Sprite _thumb;
@@ -38,6 +39,7 @@ private:
     Vec2 _velocity{};
     /// The window's size when `_focus` was last applied; 0 before the first layout.
     Vec2 _window{};
+    bool _centered = false;
     bool _dragging = false;
 };
 

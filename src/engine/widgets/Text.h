@@ -34,7 +34,6 @@ public:
     bool Overflows();
 
 private:
-    void OnCreated() override;
     void OnEnabled() override;
     Vec2 MeasureContent(float maxWidth) override;
     void Draw(Painter& painter, const Transform& toScreen, float alpha) override;
@@ -46,6 +45,7 @@ private:
     TextStyle _style;
     std::string _text;
     std::function<std::string()> _source;
+    bool _followsLocale = false;
     Vec2 _alignment = At::LEFT;
     std::optional<TextLayout> _fitted;
     Vec2 _fittedTo{};

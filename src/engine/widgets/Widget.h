@@ -86,7 +86,6 @@ public:
     Transform ToScreen() const;
     Rect ScreenRect() const;
     Widget* ParentWidget() const;
-    bool IsClipping() const { return _clips; }
 
     /// The size that it asks for when it may be `maxWidth` wide.
     Vec2 Measure(float maxWidth);
@@ -106,6 +105,7 @@ protected:
     virtual Vec2 MeasureContent(float maxWidth);
     virtual void ArrangeChildren();
     virtual void Draw(Painter& /*painter*/, const Transform& /*toScreen*/, float /*alpha*/) {}
+    virtual void DrawOverChildren(Painter& /*painter*/, const Transform& /*toScreen*/, float /*alpha*/) {}
     virtual Transform LocalTransform() const;
     /// These two apply to it and all under it, but only to the drawing.
     virtual Transform DrawnTransform() const { return LocalTransform(); }
@@ -130,15 +130,19 @@ private:
     enum class Flow { STACK, ROW, COLUMN, GRID };
     enum class Placement { BY_PARENT, POINT, STRETCH };
 
+    virtual bool IsRoot() const { return false; }
     Widget& Changed();
+    Widget& SetFlow(Flow flow, float spacing);
     Vec2 Limited(Vec2 size) const;
     Rect AnchoredIn(Vec2 parentSize);
     Rect FittedIn(Rect area, Vec2 at) const;
-    /// Where the flow children go in an area of that size, and what they cover. A side of 0 is left to the children.
+    /// With `apply`, arranges the flow children in the area; without, returns the size that they ask for.
     Vec2 RunFlow(Rect area, float maxWidth, bool apply);
+    std::vector<float> ShareLength(const std::vector<Widget*>& children, int axis, float room, float maxWidth) const;
     Vec2 RunLine(const std::vector<Widget*>& children, Rect area, float maxWidth, bool apply);
     Vec2 RunGrid(const std::vector<Widget*>& children, Rect area, float maxWidth, bool apply);
     std::vector<Widget*> ActiveChildren() const;
+    static void CollectWidgets(const Object& parent, std::vector<Widget*>& widgets);
 
     Placement _placement = Placement::BY_PARENT;
     Vec2 _onParent{};
