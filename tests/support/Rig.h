@@ -64,6 +64,7 @@ public:
     Widget* FindWidget(const std::string& path);
     /// Scrolls the widget into view and gives its middle, if a touch there would reach it.
     std::optional<Vec2> Reach(const std::string& path);
+    std::optional<Vec2> Reach(Widget& widget);
     /// Throws if the widget isn't there or a touch wouldn't reach it.
     void Tap(const std::string& path);
     void Hold(const std::string& path, float seconds);
@@ -86,6 +87,9 @@ public:
     /// Quits without saving, lets the wall clock move on, and plays again.
     void Restart(double secondsAway = 0);
     void MoveWallClock(double seconds) { _unixSeconds += seconds; }
+
+    /// Whether a rig with a display draws its frames. Particles move only while it does.
+    bool drawing = false;
 
     /// Everything logged since the rig was made, or since this was cleared.
     std::vector<LogLine> log;

@@ -9,7 +9,7 @@
 namespace soulstride {
 
 /// One screen of the game and the way to it. `scripts/screenshots` draws each, and a test checks each one's layout.
-/// Define them at namespace scope in `tests/shots/`:
+/// A shot lets its screen settle (`rig.Advance`) before it returns. Define them at namespace scope in `tests/shots/`:
 ///
 ///   const Shot SETTINGS{"settings", [](Rig& rig) { rig.Tap("MenuButton"); rig.Tap("SettingsTab"); }};
 struct Shot {

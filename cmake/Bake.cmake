@@ -1,0 +1,28 @@
+# Lays out what the program reads beside it: `assets/`, and `baked/` with the sheets of art and the fonts.
+
+pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pugixml stb)
+file(GLOB baker_sources CONFIGURE_DEPENDS tools/baker/*.cpp)
+add_executable(baker ${baker_sources})
+target_compile_options(baker PRIVATE -O2)
+target_link_libraries(baker PRIVATE PkgConfig::BAKER nlohmann_json::nlohmann_json fmt::fmt)
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/art/*.svg)
+foreach(drawing ${drawings})
+    string(REGEX REPLACE "\\.svg$" "" stem ${CMAKE_BINARY_DIR}/baked/${drawing})
+    add_custom_command(
+        OUTPUT ${stem}.png ${stem}.json
+        COMMAND baker ${CMAKE_SOURCE_DIR}/assets/${drawing} ${stem}
+        DEPENDS baker assets/${drawing}
+        COMMENT "Baking ${drawing}")
+    list(APPEND sheets ${stem}.png)
+endforeach()
+add_custom_target(baked DEPENDS ${sheets})
+
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+
+set(fonts ${CMAKE_BINARY_DIR}/baked/fonts)
+file(COPY /usr/share/fonts/opentype/cabin/Cabin-SemiBold.otf /usr/share/fonts/opentype/cabin/Cabin-Bold.otf
+          /usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf DESTINATION ${fonts})
+foreach(family cabin vollkorn)
+    configure_file(/usr/share/doc/fonts-${family}/copyright ${fonts}/${family}-licence.txt COPYONLY)
+endforeach()

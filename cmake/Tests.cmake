@@ -1,0 +1,25 @@
+find_package(GTest REQUIRED)
+
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(support STATIC ${support_sources})
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC game)
+add_dependencies(support baked)
+
+# Objects, not an archive: nothing refers to a shot but the list that it enters itself into.
+file(GLOB shot_sources CONFIGURE_DEPENDS tests/shots/*Shots.cpp)
+add_library(shots OBJECT ${shot_sources})
+target_link_libraries(shots PUBLIC support)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*Test.cpp)
+add_executable(soulstride_tests ${test_sources})
+target_link_libraries(soulstride_tests PRIVATE shots GTest::gmock GTest::gtest_main)
+set_source_files_properties(tests/platform/SoundDeviceTest.cpp
+    PROPERTIES COMPILE_DEFINITIONS SOULSTRIDE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+
+enable_testing()
+include(GoogleTest)
+gtest_discover_tests(soulstride_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+
+add_executable(soulstride_shots tests/programs/Screenshots.cpp)
+target_link_libraries(soulstride_shots PRIVATE shots)
