@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <regex>
+
+#include "engine/data/Assets.h"
+#include "engine/data/Preferences.h"
+#include "engine/effects/Effect.h"
+#include "engine/graphics/Animator.h"
+#include "engine/text/Localization.h"
+#include "support/Rig.h"
+
+namespace soulstride {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum class Metal { COPPER = 1, Gold = 4 };
+
+struct Sample {
+    float share = 0.1f;
+    double whole = 1;
+    int count = 3;
+    std::string text = "a\"b\n";
+    Metal metal = Metal::Gold;
+    std::map<Metal, std::vector<int>> stock{{Metal::COPPER, {1, 2}}, {Metal::Gold, {}}};
+    std::optional<bool> maybe;
+
+    void Members(Record& record) {
+        record("share", share);
+        record("whole", whole);
+        record("count", count);
+        record("text", text);
+        record("metal", metal);
+        record("stock", stock);
+        record("maybe", maybe);
+    }
+};
+
+TEST(Records, AreWrittenInTheirExactFormAndReadBack) {
+    const std::string json =
+        R"({"share":0.1,"whole":1.0,"count":3,"text":"a\"b\n","metal":4,"stock":{"COPPER":[1,2],"Gold":[]},"maybe":null})";
+    EXPECT_EQ(ToJson(Sample{}), json);
+    EXPECT_EQ(ToJson(Sample{}.stock, true), "{\n  \"COPPER\": [\n    1,\n    2\n  ],\n  \"Gold\": []\n}");
+
+    Sample read;
+    ASSERT_EQ(FromJson(R"({"count":7,"unknown":1,"metal":"COPPER","stock":{"4":[9]},"maybe":true})", read), std::nullopt);
+    EXPECT_EQ(ToJson(read),
+              R"({"share":0.1,"whole":1.0,"count":7,"text":"a\"b\n","metal":1,"stock":{"Gold":[9]},"maybe":true})");
+}
+
+TEST(Records, RefuseWhatTheirTypesCannotTake) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{", "parse error"},
+        {"null", "expected an object"},
+        {R"({"count":"3"})", "count: expected a whole number"},
+        {R"({"count":3000000000})", "too large"},
+        {R"({"share":"NaN"})", "share"},
+        {R"({"share":1e39})", "too large"},
+        {R"({"metal":2})", "unknown value"},
+        {R"({"stock":{"Gold":[1,null]}})", "stock.Gold.1"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        Sample sample;
+        EXPECT_THAT(FromJson(json, sample).value_or("accepted"), HasSubstr(complaint));
+    }
+}
+
+TEST(PreferenceStore, SurvivesARestartAndKeepsAnUnreadableFile) {
+    Rig rig(Rig::Start::EMPTY);
+    Preferences().SetFloat("volume", 0.3f);
+    rig.Quit();
+    rig.Launch(Rig::Start::EMPTY);
+    EXPECT_EQ(Preferences().GetFloat("volume", 1), 0.3f);
+
+    rig.Quit();
+    std::ofstream(rig.DataFolder() / "preferences.json") << "{broken";
+    rig.Launch(Rig::Start::EMPTY);
+    Preferences().SetInt("fresh", 1);
+    rig.Quit();
+    EXPECT_EQ(rig.Errors().size(), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.DataFolder()), {}), 2);
+}
+
+TEST(ShippedData, EveryEffectLoadsAndEveryAnimationFitsItsFigure) {
+    Rig rig(Rig::Start::EMPTY);
+    EXPECT_FALSE(Assets().LoadAll<EffectSequence>("effects").empty());
+    EXPECT_FALSE(Assets().LoadAll<ParticleStyle>("particles").empty());
+    for (const std::string& path : Assets().List("animations")) {
+        const Sheet& figure = Art().FindSheet("figures" + path.substr(path.find('/')));
+        for (const auto& [name, state] : Assets().Load<AnimationSet>(path).states) {
+            for (const auto& [part, track] : state.tracks) {
+                EXPECT_TRUE(part == "root" || std::ranges::count(figure.sprites, part, &SpriteInfo::id)) << path << part;
+            }
+        }
+    }
+    EXPECT_THAT(rig.Errors(), IsEmpty());
+}
+
+TEST(ShippedData, BothLanguagesHaveTheSameTextsWithTheSameArguments) {
+    Rig rig(Rig::Start::EMPTY);
+    const auto outline = [](const std::string& locale) {
+        const std::regex argument(R"(\{([^:}]+))");
+        std::set<std::string> entries;
+        for (const auto& [name, table] : Texts().AllLocales().at(locale)) {
+            for (const auto& [key, text] : table) {
+                entries.insert(name + ": " + key);
+                for (std::sregex_iterator match(text.begin(), text.end(), argument), end; match != end; ++match) {
+                    entries.insert(name + ": " + key + " takes " + match->str(1));
+                }
+            }
+        }
+        return entries;
+    };
+    std::vector<std::string> inOneOnly;
+    std::ranges::set_symmetric_difference(outline("en"), outline("de"), std::back_inserter(inOneOnly));
+    EXPECT_THAT(inOneOnly, IsEmpty());
+    for (const Rig::LogLine& line : rig.log) {
+        ADD_FAILURE() << line.text;
+    }
+}
+
+}  // namespace
+}  // namespace soulstride
