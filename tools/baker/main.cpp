@@ -1,0 +1,92 @@
+// Bakes the top-level groups of an SVG file into one sheet: `baker IN.svg OUT_STEM` writes the atlas OUT_STEM.png and
+// its index OUT_STEM.json. docs/art.md describes the input.
+
+#include <fmt/core.h>
+#include <stb/stb_image_write.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "Atlas.h"
+#include "Drawing.h"
+#include "Renderer.h"
+
+namespace soulstride {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// `rect` is in the atlas's pixels, the rest in SVG units: `pivot` from the sprite's corner, `position` the same point
+/// in the document.
+Json Describe(const Sprite& sprite, const PixelRect& rect) {
+    const Box& box = sprite.box;
+    const Point position = sprite.group.pivot.value_or(Point{box.x + box.width / 2, box.y + box.height / 2});
+    return {{"id", sprite.group.id},
+            {"rect", {rect.x, rect.y, rect.width, rect.height}},
+            {"size", {box.width, box.height}},
+            {"pivot", {position[0] - box.x, position[1] - box.y}},
+            {"position", position},
+            {"slice", sprite.group.slice},
+            {"parent", sprite.group.parent},
+            {"hidden", sprite.group.hidden}};
+}
+
+Json Index(const Drawing& drawing, const std::vector<Sprite>& sprites, const Atlas& atlas) {
+    Json index = {{"scale", drawing.scale},
+                  {"width", atlas.bitmap.width},
+                  {"height", atlas.bitmap.height},
+                  {"origin", drawing.origin}};
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        index["sprites"].push_back(Describe(sprites[i], atlas.rects[i]));
+    }
+    return index;
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << bytes).flush()) {
+        throw std::runtime_error("can't write " + path);
+    }
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+    std::string png;
+    const auto append = [](void* target, void* bytes, int count) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), count);
+    };
+    stbi_write_force_png_filter = 2;  // "Up" suits gradients, and trying every filter on every row is slow.
+    if (!stbi_write_png_to_func(append, &png, bitmap.width, bitmap.height, sizeof(Pixel), bitmap.pixels.data(), 0)) {
+        throw std::runtime_error("can't encode the atlas");
+    }
+    return png;
+}
+
+void Bake(const std::filesystem::path& source, const std::string& stem) {
+    const Drawing drawing = Drawing::Load(source);
+    const Renderer renderer(source, drawing);
+    std::vector<Sprite> sprites;
+    for (const Group& group : drawing.groups) {
+        sprites.push_back(renderer.Render(group));
+    }
+    const Atlas atlas = Atlas::Pack(sprites);
+    std::filesystem::create_directories(std::filesystem::absolute(stem).parent_path());
+    Write(stem + ".png", EncodePng(atlas.bitmap));
+    Write(stem + ".json", Index(drawing, sprites, atlas).dump() + '\n');
+}
+
+}  // namespace
+}  // namespace soulstride
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: baker IN.svg OUT_STEM\n");
+        return 2;
+    }
+    try {
+        soulstride::Bake(argv[1], argv[2]);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "baker: {}: {}\n", argv[1], error.what());
+        return 1;
+    }
+}
