@@ -1,0 +1,33 @@
+#pragma once
+
+namespace soulstride {
+
+/// What a node of the world tree can unlock.
+enum class Feature {
+    NONE,
+    CRIT_CHANCE,
+    BLOCKING,
+    SPAWN_ORES,
+    SOULS,
+    INSTANT_KILL_SPEED_BOOST,
+    INSTANT_KILL_XP,
+    INSTANT_KILL_ANY,
+    SCRAP_METAL,
+    STOMP_ATTACK,
+    DESTRUCTIBLE_OBJECTS,
+    ETERNAL_ARMOR,
+    COIN_VALUE_MULTIPLIER,
+    COMPANION_HUNTER,
+    COMPANION_MINER,
+    BLOCK_CHANCE_REDUCES_TRAP_DAMAGE,
+    ENERGY_GENERATOR,
+    CRIT_LIMIT_200,
+    CRIT_MINING,
+    DESTRUCTIBLE_GOLD_CRATES,
+    MINING_BONUS_XP_ON_CRIT,
+    MORE_CRIT_ON_EQUIPMENT,
+    REDUCED_PROPERTY_COSTS,
+    REDUCE_ENEMY_LEVEL,
+};
+
+}  // namespace soulstride
