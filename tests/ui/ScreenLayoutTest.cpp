@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/Shots.h"
 #include "ui/kit/Kit.h"
 
