@@ -69,9 +69,6 @@ std::string FormatNumber(double value, std::string_view pattern) {
     if (places.grouped) {
         GroupThousands(whole);
     }
-    if (whole.empty() && decimals.empty()) {
-        return "0";
-    }
     return fmt::format("{}{}{}{}", value < 0 && !digits.empty() ? "-" : "", whole, decimals.empty() ? "" : ".",
                        decimals);
 }

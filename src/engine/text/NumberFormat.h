@@ -10,7 +10,7 @@ namespace soulstride {
 /// - places around an optional point, where "0" is always shown and "#" only when it is significant ("00", "0.##").
 ///   Whole digits are never cut off, and a bare point is dropped.
 ///
-/// A result without any digit reads "0", and one that rounds to zero has no sign.
+/// A value that rounds to zero has no sign, and under a pattern without any "0" it gives the empty text.
 std::string FormatNumber(double value, std::string_view pattern);
 
 }  // namespace soulstride
