@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace soulstride {
+
+/// While it is active, a pinch or the mouse wheel scales the target between half and twice its size.
+class PinchZoom final : public Component {
+public:
+    explicit PinchZoom(Object& target) : _target(&target) {}
+
+    /// As a pinch that spreads by that many pixels does.
+    void Zoom(float distanceDelta);
+
+private:
+    void OnCreated() override { _defaultScale = _target->scale; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Handle<Object> _target;
+    Vec2 _defaultScale{1, 1};
+    float _totalZoomDistance = 1;
+};
+
+}  // namespace soulstride

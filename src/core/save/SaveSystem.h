@@ -1,0 +1,88 @@
+#pragma once
+
+// The one place where the player's progress meets the disk. A save gathers a record from every active `SaveComponent`
+// and replaces the file as a whole. A load upgrades an old file, hands the records out and raises the two load events.
+//
+// Nothing that the player had is ever overwritten unread: a file that can't be loaded in full is first copied aside.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/TimeValues.h"
+#include "engine/scene/Component.h"
+
+namespace soulstride {
+
+class Record;
+class SaveComponent;
+
+class SaveSystem final : public Component {
+public:
+    static constexpr int version = 3;
+
+    /// One saving object's entry.
+    struct Data {
+        std::string componentName;
+        std::string guid;
+        std::string json;
+
+        void Members(Record& record);
+    };
+
+    /// The file's envelope.
+    struct SaveData {
+        TimeSpan playTime;
+        int version = 0;
+        std::vector<Data> dataList;
+
+        void Members(Record& record);
+    };
+
+    /// Made on first use.
+    static SaveSystem* Instance();
+
+    /// Every save component was offered its entry; raised by every load, with or without a file.
+    Event<> onDataPassed;
+    /// Follows `onDataPassed`, for work that needs other classes' loaded state.
+    Event<> onDataProcessed;
+    /// The file was written, with this text.
+    Event<const std::string&> onSavedLocal;
+    /// Lifetime seconds of active play, handed over by the statistics' save hook.
+    double playTime = 0;
+
+    /// Dropped, not queued, before the first load, during a save or load, and while saving is prevented.
+    void Save();
+    /// The load.
+    void ProcessSaveData();
+    bool IsProcessing() const { return _isProcessing; }
+    void PreventSaving() { _preventSaving = true; }
+    void AllowSaving() { _preventSaving = false; }
+
+    void CreateSkillTreeBackup();
+    void LoadSkillTreeBackup();
+    /// Deletes the preferences too.
+    void DeleteSaveFile();
+
+    static std::filesystem::path FilePath();
+    static std::filesystem::path BackupFilePath();
+    static std::filesystem::path SkillTreeBackupFilePath();
+
+private:
+    std::string GetSaveDataJson();
+    void LoadFile(const std::filesystem::path& path);
+    // These three give nothing, or false, if something was unreadable.
+    static std::optional<SaveData> ReadLocalFile(const std::filesystem::path& path);
+    static bool HandleMigration(SaveData& envelope);
+    static bool PassDataToSaveComponents(const SaveData& envelope);
+    bool KeepDamagedFile();
+
+    bool _isProcessing = false;
+    bool _preventSaving = false;
+    bool _hasLoaded = false;
+    /// A file that could not be loaded in full, until a copy of it is safe.
+    std::optional<std::filesystem::path> _damagedFile;
+};
+
+}  // namespace soulstride
