@@ -19,6 +19,8 @@ public:
     Event<> OnSpawn;
     Event<> onDeath;
     Event<> onChargedUp;
+    /// It was taken off the road alive.
+    Event<> onVanished;
 
     const EnemyTemplate& Template() const { return _template; }
     EnemyType GetEnemyType() const { return _template.enemyType; }
@@ -31,6 +33,7 @@ public:
     /// Its full health at the present level, whatever it has left.
     LargeNumber Health() const;
     HealthSystem* GetHealthSystem() const { return _healthSystem; }
+    bool IsDead() const { return _isDead; }
     bool IsInstantKillable() const { return _isInstantKillable; }
     /// 0 to 1.
     float CurrentCharge() const { return _currentCharge; }
@@ -38,7 +41,6 @@ public:
     Vec2 UpperRightCorner() const;
 
     void StartCharging();
-    void StopCharging();
     virtual void PlayAttackAnimation();
     void PlayIntroAnimation();
     /// Does nothing to an enemy that has died or gone back to the pool.

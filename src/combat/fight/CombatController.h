@@ -56,9 +56,11 @@ public:
 private:
     void SetState(CombatState state);
     void EnterStart();
+    void FocusOnFight();
     void EnterFight();
     void EnterPreEnd();
     void EnterEnd();
+    void ReturnFocusToRun() const;
     void EnterInstantKill();
 
     Routine Fight();
@@ -67,8 +69,8 @@ private:
     Routine LandStomp();
     void EnemyAttack();
     void OnEnemyDeath();
+    void OnEnemyVanished();
     void OnPlayerDeath();
-    void RemoveEnemyInfo();
 
     CombatState _state = CombatState::NONE;
     Handle<Enemy> _enemy;
@@ -76,7 +78,6 @@ private:
     float _attackTimer = 0;
     bool _dodgeNextAttack = false;
     bool _playerDied = false;
-    RoutineHandle _jumpUnblock;
     Effect _combatStartFeedbacks{"combat/fight_start"};
     Effect _combatStopFeedbacks{"combat/fight_end"};
 };

@@ -16,19 +16,19 @@ public:
     void Show(float duration);
     /// Does nothing during a fight.
     void Hide();
+    HealthBar& GetHealthBar() const { return *_playerHealthBar; }
     bool IsVisible() const { return _isVisible; }
 
 private:
     void OnCreated() override;
-    void OnStarted() override;
     void Tick() override;
     void CombatController_OnStateChanged(CombatState newState);
 
     HealthBar* _playerHealthBar = nullptr;
     float _hideTimer = 0;
     bool _isVisible = false;
-    Effect _showFeedbacks{"combat/fade_in"};
-    Effect _hideFeedbacks{"combat/fade_out"};
+    Effect _showFeedbacks{"appear"};
+    Effect _hideFeedbacks{"vanish"};
 };
 
 }  // namespace soulstride
