@@ -90,6 +90,7 @@ private:
     void Tick() override;
     void OnContactBegin(Collider& other) override;
     void OnContactEnd(Collider& other) override;
+    bool CanMeetEnemy() const;
     void MeetEnemy(Enemy& enemy);
     void OnMoveSpeedChanged(int speed);
     void OnWorldChanged();

@@ -5,8 +5,8 @@
 
 namespace soulstride {
 
-class Button;
 class Image;
+class SpeedIndicatorModesUI;
 class Text;
 class Widget;
 
@@ -26,14 +26,12 @@ private:
 
     ScrapSpeedMode _mode = ScrapSpeedMode::AUTO_SCRAP;
     int _speedBonus = 0;
-    Button* _button = nullptr;
+    Widget* _container = nullptr;
     Image* _speedIndicator = nullptr;
-    Image* _speedIndicatorOff = nullptr;
     Image* _scrapMetalIcon = nullptr;
     Image* _scrapMetalOffIcon = nullptr;
-    Widget* _modesContainer = nullptr;
-    class SpeedIndicatorModesUI* _speedIndicatorModesUI = nullptr;
-    Effect _feedback{"run/speed_bonus"};
+    SpeedIndicatorModesUI* _speedIndicatorModesUI = nullptr;
+    Effect _feedback{"punch"};
 };
 
 }  // namespace soulstride

@@ -40,8 +40,7 @@ protected:
     virtual WorldSegmentSO* GetSegments() = 0;
     /// Makes the strip keep pace with the run from now on; until then it scrolls at the base speed.
     void FollowRun();
-    void SpawnInitialSegments(WorldSegmentSO* firstSegmentSO);
-    void RemoveAllSegments();
+    void SpawnInitialSegments();
     void OnCreated() override;
     void OnStarted() override;
 
@@ -50,14 +49,16 @@ protected:
 private:
     void Tick() override { MoveSegments(); }
     void MoveSegments();
+    void RemoveAllSegments();
     void RemoveFrontSegment();
-    void SpawnSegment(WorldSegmentSO* firstSegmentSO);
-    const WorldSegmentDropItem* GetNextSegment(WorldSegmentSO* firstSegmentSO);
+    void SpawnSegment();
+    const WorldSegmentDropItem* GetNextSegment();
 
     float _moveSpeedModifier;
     float _moveSpeed = 0;
     WorldSegmentSO* _worldSegmentSO = nullptr;
-    const WorldSegmentDropItem* _firstHotSwapSegment = nullptr;
+    /// The row that comes next, if it was picked in advance.
+    const WorldSegmentDropItem* _firstSegment = nullptr;
     std::deque<Segment> _activeSegments;
 };
 

@@ -50,7 +50,6 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override { Announce(0, 0); }
-    void BindExpBonuses();
     int Gain(int xp, bool isOfflineProgress) const;
     void Announce(int actualExpGain, int baseExpGain);
 

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreated() override;
+    void AddOffers(Widget& panel);
     void Tick() override;
 
     Widget* _container = nullptr;

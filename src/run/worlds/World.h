@@ -18,8 +18,9 @@ struct WorldSegmentSO;
 struct World {
     struct SceneryLayer {
         Sprite sprite;
-        /// Its share of the run speed. The slower, the farther away it seems.
+        /// Its share of the run speed, and the share of the camera's rise that it follows.
         float speed = 1;
+        float distance = 0;
 
         void Members(Record& record);
     };

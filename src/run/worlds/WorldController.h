@@ -65,8 +65,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     World* Current() const;
-    void SetLevel(WorldName worldName, LargeNumber level);
-    void BindUnlocks();
+    void SetLevel(LargeNumber level);
     Routine Change(WorldName worldName, bool useFading);
     void Arrive(WorldName worldName);
 

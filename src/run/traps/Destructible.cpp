@@ -1,0 +1,64 @@
+#include "run/traps/Destructible.h"
+
+#include "engine/data/Assets.h"
+#include "engine/effects/Effect.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/RandomSource.h"
+#include "items/drops/DropsSO.h"
+#include "items/loot/LootController.h"
+#include "progression/features/FeatureManager.h"
+#include "run/hero/Player.h"
+#include "run/segments/Layers.h"
+
+namespace soulstride {
+namespace {
+
+constexpr float CRATE_CHANCE = 0.2f;
+/// Wider than the picture, since a stomp on a moving world is hard to aim.
+constexpr Vec2 CRATE_REACH{2.4f, 1.6f};
+
+}  // namespace
+
+void Destructible::OnCreated() {
+    GetObject().Add<SpriteRenderer>(_kind == Kind::GOLD ? "props/road/crate_gold" : "props/road/crate", SortingLayer::PICKUPS);
+    GetObject().Add<Collider>(Layer::PICKUPS, Collider::Kind::TRIGGER, CRATE_REACH, Vec2{0, CRATE_REACH.y / 2});
+}
+
+DropsSO* Destructible::Drops() const {
+    return &Assets().Load<DropsSO>(_kind == Kind::GOLD ? "drops/crate_gold" : "drops/crate");
+}
+
+void Destructible::OnContactBegin(Collider& other) {
+    const Player* hero = Player::Instance();
+    if (&other == hero->BodyCollider() && hero->IsStomping()) {
+        LootController::Instance()->GetLoot(*this);
+        PlayEffect("run/crate_break", GetObject().WorldPosition());
+        OnTrigger.Raise();
+        SetWhole(false);
+    }
+}
+
+void Destructible::SetWhole(bool whole) {
+    GetObject().Get<SpriteRenderer>()->SetEnabled(whole);
+    GetObject().Get<Collider>()->SetEnabled(whole);
+}
+
+void DestructibleSpawner::OnEnabled() {
+    const auto* features = FeatureManager::Instance();
+    if (!Dice().Chance(CRATE_CHANCE) || !features->IsDestructibleObjectsUnlocked()) {
+        return;
+    }
+    const float critChance = Player::Instance()->CritChance().ToFloat();
+    const auto kind = features->IsGoldCratesUnlocked() && Dice().Chance(critChance) ? Destructible::Kind::GOLD
+                                                                                    : Destructible::Kind::WOOD;
+    _spawnedObject = &GetObject().Spawn("Crate", [kind](Object& crate) { crate.Add<Destructible>(kind); });
+}
+
+void DestructibleSpawner::OnDisabled() {
+    if (_spawnedObject) {
+        _spawnedObject->Destroy();
+    }
+}
+
+}  // namespace soulstride
