@@ -49,8 +49,7 @@ void Player::OnCreated() {
     HealthSystem* health = GetHealthSystem();
     health->onDeath.Subscribe(this, &Player::Die);
     health->onChanged.Subscribe(this, [this](const HealthChangedArgs& args) { ShowHealing(args.oldHP); });
-    PlayerHealthProperty::Instance()->onModifiedValueUpdated.Subscribe(
-        this, [health] { health->SetMaxHealth(PlayerHealthProperty::Instance()->GetModifiedValue(), true); });
+    PlayerHealthProperty::Instance()->onModifiedValueUpdated.Subscribe(this, &Player::FollowMaxHealth);
     WorldController::Instance()->onWorldChanged.Subscribe(this, &Player::OnWorldChanged);
     MovementController::Instance()->onMoveSpeedChanged.Subscribe(this, &Player::OnMoveSpeedChanged);
     OfflineProgressController::Instance()->OnOfflineProgress.Subscribe(
@@ -62,6 +61,7 @@ void Player::OnCreated() {
 }
 
 void Player::OnStarted() {
+    FollowMaxHealth();
     ForceRunAnimation();
 }
 
@@ -111,6 +111,10 @@ HealthSystem* Player::GetHealthSystem() const {
 
 float Player::GetHealthRatio() const {
     return GetHealthSystem()->GetRatio();
+}
+
+void Player::FollowMaxHealth() {
+    GetHealthSystem()->SetMaxHealth(PlayerHealthProperty::Instance()->GetModifiedValue(), true);
 }
 
 void Player::SetHealth(float ratio) {

@@ -96,6 +96,7 @@ private:
     void OnWorldChanged();
     void ForceRunAnimation();
 
+    void FollowMaxHealth();
     void ShowDamage(LargeNumber amount, bool blocked);
     void ShowHealing(LargeNumber oldHP);
     void Die();

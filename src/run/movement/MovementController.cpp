@@ -6,7 +6,7 @@
 #include "economy/statistics/Statistics.h"
 #include "engine/graphics/Curve.h"
 #include "engine/scene/Clock.h"
-#include "items/equipment/NewEquipmentMenu.h"
+#include "items/equipment/EquipmentUI.h"
 #include "progression/tutorial/TutorialNPC.h"
 #include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/Player.h"
@@ -33,7 +33,7 @@ bool IsMining() {
 
 bool IsPlayerReading() {
     return TutorialTextController::Instance()->IsActive() || PopupMessage::Instance()->IsShown() ||
-           NewEquipmentMenu::Instance()->IsOpen() || TutorialController::Instance()->IsFigureTalking();
+           EquipmentUI::Instance()->IsOpen() || TutorialController::Instance()->IsFigureTalking();
 }
 
 }  // namespace

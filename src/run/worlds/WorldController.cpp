@@ -171,11 +171,11 @@ void WorldController::ReduceWorldLevel(WorldName /*worldName*/, LargeNumber targ
 }
 
 WorldController::SaveData WorldController::OnSave() {
-    _saveData = SaveData{_currentWorld, {}};
+    SaveData data{_currentWorld, {}};
     for (const auto& [name, world] : WorldManager::Instance()->GetWorlds()) {
-        _saveData->worldLevels[name] = world.level;
+        data.worldLevels[name] = world.level;
     }
-    return *_saveData;
+    return data;
 }
 
 void WorldController::OnDataPassed() {
