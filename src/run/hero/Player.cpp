@@ -57,7 +57,7 @@ void Player::OnCreated() {
     SaveSystem::Instance()->onDataProcessed.Subscribe(this, &Player::OnDataProcessed);
     auto* saving = GetObject().Get<SaveComponent>();
     saving->Bind(this, &Player::OnSave, &Player::OnLoad);
-    saving->onMigrate_2_3 = &Player::OnMigrate_2_3;
+    saving->onMigrate_2_3 = SaveComponent::Migrating<SaveData>(&Player::OnMigrate_2_3);
 }
 
 void Player::OnStarted() {

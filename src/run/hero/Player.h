@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "core/numbers/LargeNumber.h"
 #include "engine/effects/Effect.h"
@@ -81,9 +80,6 @@ public:
     /// Brings the hero up from a lower path, before a fresh road is laid over it.
     void LiftOntoRoad();
 
-    /// Rerolls the flat soul stats of a version-2 record.
-    static std::string OnMigrate_2_3(const std::string& json);
-
 private:
     void OnCreated() override;
     void OnStarted() override;
@@ -109,6 +105,8 @@ private:
     SaveData OnSave();
     void OnLoad(std::optional<SaveData> data);
     void OnDataProcessed();
+    /// Rerolls the flat soul stats.
+    static SaveData OnMigrate_2_3(SaveData old);
 
     std::shared_ptr<const SaveData> _saveData;
     Animator* _animator = nullptr;

@@ -15,7 +15,7 @@ void PlayerOutlineController::OnCreated() {
 
 void PlayerOutlineController::UpdateColor() {
     const auto* armor = EternalArmorController::Instance();
-    const bool shown = PlayerPreferences::ShowEternalArmorOutline() && armor->HasEternalArmor();
+    const bool shown = PlayerPreferences::Instance()->ShowEternalArmorOutline() && armor->HasEternalArmor();
     GetObject().Get<Figure>()->outline = shown ? HeroTuning::Load().outline.Evaluate(armor->Potential()) : TRANSPARENT;
 }
 

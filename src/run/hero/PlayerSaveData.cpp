@@ -73,20 +73,13 @@ void Player::OnDataProcessed() {
     }
 }
 
-std::string Player::OnMigrate_2_3(const std::string& json) {
-    std::optional<SaveData> old;
-    if (!json.empty() && FromJson(json, old)) {
-        return json;  // Left as it is for the load, which reports what can't be read and keeps the file.
-    }
-    if (!old) {
-        return {};
-    }
-    for (auto* slot : {&old->armor, &old->boots, &old->gloves, &old->helmet, &old->shield, &old->sword}) {
+Player::SaveData Player::OnMigrate_2_3(SaveData old) {
+    for (auto* slot : {&old.armor, &old.boots, &old.gloves, &old.helmet, &old.shield, &old.sword}) {
         if (*slot) {
             RerollFlatSouls(**slot);
         }
     }
-    return ToJson(*old);
+    return old;
 }
 
 }  // namespace soulstride

@@ -7,8 +7,6 @@
 #include "engine/graphics/Curve.h"
 #include "engine/scene/Clock.h"
 #include "items/equipment/EquipmentUI.h"
-#include "progression/tutorial/TutorialNPC.h"
-#include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/Player.h"
 #include "run/mining/ResourceNodeController.h"
 #include "run/movement/GameData.h"
@@ -32,8 +30,7 @@ bool IsMining() {
 }
 
 bool IsPlayerReading() {
-    return TutorialTextController::Instance()->IsActive() || PopupMessage::Instance()->IsShown() ||
-           EquipmentUI::Instance()->IsOpen() || TutorialController::Instance()->IsFigureTalking();
+    return PopupMessage::Instance()->IsShown() || EquipmentUI::Instance()->IsOpen();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void SpeedIndicator::OnPressed() {
     _mode = Extensions::Next(_mode);
     MovementController::Instance()->AllowSpeedBoost(_mode != ScrapSpeedMode::DEACTIVATED);
     UpdateDisplay();
-    FeedbackManager::Instance()->PlayRandomPopSound();
+    FeedbackManager::Instance()->randomPopSoundFeedbacks.Play();
 }
 
 void SpeedIndicator::UpdateDisplay() {

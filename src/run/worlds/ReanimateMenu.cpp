@@ -42,7 +42,7 @@ void ReanimateMenu::OnCreated() {
         return Localize("Reanimate/Text", {Named("world", WorldManager::GetLocalizedWorldName(Destination()))});
     });
     AddOffers(*dialog.panel);
-    HudController::Instance()->onReanimateMenuButton.Subscribe(this, &ReanimateMenu::ToggleMenu);
+    HudController::Instance()->ReanimateMenuButton().onClick.Subscribe(this, &ReanimateMenu::ToggleMenu);
 }
 
 void ReanimateMenu::AddOffers(Widget& panel) {
@@ -54,7 +54,7 @@ void ReanimateMenu::AddOffers(Widget& panel) {
     Widget& free = AddOffer(panel, "icons/ui/advert", "Reanimate/NoWear");
     Button& watch = *Kit::TextButton(free, "ReanimateAd", "Reanimate/WatchAd", Kit::Tone::MAGIC).button;
     watch.Width(BUTTON_WIDTH);
-    _adLoader = &GetObject().Add<AdLoader>(watch, "Reanimate");
+    _adLoader = &GetObject().Add<AdLoader>(AdPlacement::REANIMATION, watch);
     _adLoader->onAdComplete.Subscribe(this, &ReanimateMenu::OnAdFinished);
 }
 

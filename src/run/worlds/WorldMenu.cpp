@@ -16,7 +16,6 @@ void WorldMenu::OnCreated() {
     _moreToUnlock = &Kit::Inset(list, "MoreToUnlock").Row(16).Gather(At::CENTER).Height(Theme::ROW_HEIGHT);
     Kit::Icon(*_moreToUnlock, "icons/ui/lock");
     Kit::Caption(*_moreToUnlock, "Worlds/MoreToUnlock", Theme::NOTE.Sized(24));
-    AbstractScrollMenu::OnCreated();
 }
 
 void WorldMenu::UpdateUI() {

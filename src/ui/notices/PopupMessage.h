@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/widgets/Widget.h"
 
 namespace soulstride {
 
 class Text;
-class Widget;
 
 /// A message that closes the tab menu and holds up the run until it is confirmed.
 class PopupMessage final : public Component, public Single<PopupMessage> {
 public:
     void Show(std::string message);
     void Hide();
+    bool IsShown() const { return _container->IsVisible(); }
 
 private:
     void OnCreated() override;
