@@ -1,5 +1,6 @@
 #include "run/segments/Scenery.h"
 
+#include "engine/data/Assets.h"
 #include "engine/graphics/Particles.h"
 #include "run/movement/GlobalParticles.h"
 #include "run/segments/ObjectPool.h"

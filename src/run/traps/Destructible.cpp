@@ -4,6 +4,7 @@
 #include "engine/effects/Effect.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/RandomSource.h"
 #include "items/drops/DropsSO.h"
 #include "items/loot/LootController.h"

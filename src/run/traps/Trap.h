@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "platform/Geometry.h"
 #include "run/segments/IResettable.h"
 
 namespace soulstride {

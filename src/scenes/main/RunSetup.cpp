@@ -3,6 +3,7 @@
 #include "engine/effects/FloatingTexts.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Figure.h"
+#include "engine/widgets/Widget.h"
 #include "run/camera/CameraHelper.h"
 #include "run/camera/CameraMovementController.h"
 #include "run/camera/CameraTuning.h"
