@@ -70,7 +70,7 @@ private:
     void Tick() override;
     void OnAppFocusChanged(bool focused);
     Routine PayOnceTreeIsSettled(bool showMenu, TimeSpan away);
-    void Pay(TimeSpan away);
+    OfflineReport Pay(double seconds) const;
     int CountEncounters(double seconds) const;
 
     float _killCoinBonusPerSoulStonePercentage = 0;

@@ -5,6 +5,7 @@
 #include "combat/enemies/EnemyManager.h"
 #include "core/helpers/Extensions.h"
 #include "economy/statistics/Statistics.h"
+#include "economy/wallet/CurrencyController.h"
 #include "engine/data/Record.h"
 #include "engine/text/Localization.h"
 #include "engine/text/NumberFormat.h"
@@ -13,9 +14,6 @@
 namespace soulstride {
 
 namespace {
-
-/// Every soul stone ever earned raises the coins per second by this share.
-constexpr float CPS_SHARE_PER_SOUL_STONE = 0.01f;
 
 // In the order of their enumerations, after NONE.
 constexpr const char* FEATURE_KEYS[] = {"CritChance", "Blocking", "SpawnOres", "Souls", "InstantKillSpeedBoost", "InstantKillXp", "InstantKillAny", "ScrapMetal", "StompAttack", "DestructibleCrates", "EternalArmor", "CoinValueMultiplier", "CompanionHunter", "CompanionMiner", "BlockChanceReducesTrapDamage", "EnergyGenerator", "CritLimit", "CritMining", "GoldCrates", "MiningBonusXpOnCrit", "MoreCritOnEquipment", "ReducedPropertyCosts", "ReduceEnemyLevel"};
@@ -68,7 +66,7 @@ void NodeEffect_CoinsOnHit::Members(Record& record) {
 }
 
 std::string NodeEffect_CpsFlat::GetDescription(DescriptionType type) const {
-    const LargeNumber paid = Extensions::ScaleWithSoulStones(value, CPS_SHARE_PER_SOUL_STONE);
+    const LargeNumber paid = Extensions::ScaleWithSoulStones(value, CurrencyController::COIN_BONUS_PER_SOUL_STONE);
     return Describe(type, "NodeEffect/CpsFlat", {Named("value", Extensions::ToStringFormatted(paid, true, 2))});
 }
 
@@ -199,7 +197,7 @@ void NodeEffect_UnlockPlayerClass::Members(Record& record) {
 }
 
 std::string NodeEffect_UnlockWorld::GetDescription(DescriptionType type) const {
-    return Describe(type, "NodeEffect/UnlockWorld", {Named("world-name", WorldManager::Instance()->GetLocalizedWorldName(worldName))});
+    return Describe(type, "NodeEffect/UnlockWorld", {Named("world-name", WorldManager::GetLocalizedWorldName(worldName))});
 }
 
 void NodeEffect_UnlockWorld::Members(Record& record) {
