@@ -10,7 +10,6 @@
 #include "engine/audio/Mixer.h"
 #include "progression/ascension/AscensionDialog.h"
 #include "progression/hardmode/HardmodeController.h"
-#include "progression/quests/QuestController.h"
 #include "run/hero/Player.h"
 #include "run/worlds/LevelProgressController.h"
 #include "run/worlds/WorldController.h"
@@ -23,7 +22,7 @@ bool AscencionController::MayLowerLevels() {
 }
 
 void AscencionController::OnAscendButtonClick() {
-    if (PlayerPreferences::ShowAscendDialog()) {
+    if (PlayerPreferences::Instance()->ShowAscendDialog()) {
         Find<AscensionDialog>()->Show();
     } else {
         Ascend();
@@ -39,7 +38,6 @@ void AscencionController::Ascend() {
     worlds.ChangeWorld(WorldName::FOREST, false);
     worlds.ResetWorldLevels();
     LevelProgressController::Instance()->ResetLevelProgress();
-    QuestController::Instance()->RemoveAllNonGoldQuests();
     EnemyLevelController::Instance()->OnAscention();
     ResetProperties();
     TabMenu::Instance()->Hide();

@@ -7,7 +7,7 @@
 namespace soulstride {
 
 void AscensionDialog::Show() {
-    _rewardUI->SetText("+" + Extensions::ToStringFormatted(CurrencyController::Instance()->GetSoulStoneStock(), true, 2));
+    _rewardUI->SetText("+" + Extensions::ToStringFormatted(CurrencyController::Instance()->GetSoulStoneStock()));
     _dialog.backdrop->SetVisible(true);
 }
 
@@ -20,7 +20,8 @@ void AscensionDialog::OnCreated() {
     Kit::Caption(*_dialog.panel, "Ascension/Confirm/Text", Theme::BODY).Align(At::CENTER);
 
     Widget& buttons = Kit::Across(*_dialog.panel, 24).Gather(At::CENTER);
-    Kit::TextButton(buttons, "CancelAscension", "Ascension/Cancel").button->onClick.Subscribe(this, &AscensionDialog::Hide);
+    Kit::TextButton(buttons, "CancelAscension", "Ascension/Cancel")
+        .button->onClick.Subscribe(this, &AscensionDialog::Hide);
     Kit::TextButton(buttons, "ConfirmAscension", "Ascension/Ascend", Kit::Tone::MAGIC)
         .button->onClick.Subscribe(AscencionController::Instance(), &AscencionController::Ascend);
 }

@@ -12,6 +12,8 @@
 
 namespace soulstride {
 
+using Extensions::ToStringFormatted;
+
 namespace {
 
 struct Term {
@@ -36,10 +38,6 @@ void AddTerms(Widget& parent, const char* headingKey, Color color, std::span<con
         Kit::DiscIcon(line, term.icon, 68);
         Kit::Caption(line, term.key, Theme::BODY).Grow();
     }
-}
-
-std::string Whole(LargeNumber number) {
-    return Extensions::ToStringFormatted(number, true, 2);
 }
 
 }  // namespace
@@ -78,12 +76,13 @@ void AscensionPage::OnDisabled() {
 
 void AscensionPage::BuildHeaders() {
     TabMenu& menu = *TabMenu::Instance();
-    const Kit::LabeledButton open =
-        Kit::PriceButton(menu.Header(MenuPage::WORLD_TREE), "AscensionButton", "icons/menu/ascension", Kit::Tone::MAGIC);
+    const Kit::LabeledButton open = Kit::PriceButton(menu.Header(MenuPage::WORLD_TREE), "AscensionButton",
+                                                     "icons/menu/ascension", Kit::Tone::MAGIC);
     open.label->SetKey("Ascension/Open");
     open.button->onClick.Subscribe(this, [] { TabMenu::Instance()->Show(MenuPage::ASCENSION); });
 
-    const Kit::IconAmount stones = Kit::Amount(menu.Header(MenuPage::ASCENSION), "icons/currency/soul_stone", Theme::VALUE.Sized(32), 48);
+    const Kit::IconAmount stones =
+        Kit::Amount(menu.Header(MenuPage::ASCENSION), "icons/currency/soul_stone", Theme::VALUE.Sized(32), 48);
     stones.group->Padding(16, 0);
     _soulStonesUI = &stones.amount->SetColor(Theme::VIOLET);
 }
@@ -97,7 +96,8 @@ void AscensionPage::BuildReward(Widget& card) {
     altar.Add<Image>("Glow", "ui/kit/glow", Theme::VIOLET.WithAlpha(0.6f)).Place(At::CENTER).Size(230, 230);
     Kit::Icon(altar, "icons/currency/soul_stone", 140).Place(At::CENTER);
 
-    _rewardUI = &card.Add<Text>("AscensionReward", Theme::ON_BUTTON.Sized(60)).SetColor(Theme::VIOLET).Align(At::CENTER);
+    _rewardUI =
+        &card.Add<Text>("AscensionReward", Theme::ON_BUTTON.Sized(60)).SetColor(Theme::VIOLET).Align(At::CENTER);
     _benefitUI = &Kit::Label(card, Theme::GAIN.Sized(22)).Align(At::CENTER);
     _nextStone = Kit::Bar(card, "NextStone", Kit::Fill::SOUL);
     _ascendButton = Kit::TextButton(card, "AscendButton", "Ascension/Ascend", Kit::Tone::MAGIC).button;
@@ -120,13 +120,15 @@ void AscensionPage::ShowReward() {
     const LargeNumber taken = Statistics::Instance()->Lifetime().soulStones;
     const LargeNumber price = wallet.SoulsNeededForNextSoulStone();
     const LargeNumber spare = LargeNumber::Max(wallet.Souls() - CurrencyController::SumSouls(taken + stock), 0);
-    const auto bonusOf = [](LargeNumber stones) { return Whole(LargeNumber::Round(stones * CurrencyController::COIN_BONUS_PER_SOUL_STONE * 100)); };
+    const auto bonusOf = [](LargeNumber stones) {
+        return ToStringFormatted(LargeNumber::Round(stones * CurrencyController::COIN_BONUS_PER_SOUL_STONE * 100));
+    };
 
-    _soulStonesUI->SetText(Whole(wallet.SoulStones()));
-    _rewardUI->SetText("+" + Whole(stock));
+    _soulStonesUI->SetText(ToStringFormatted(wallet.SoulStones()));
+    _rewardUI->SetText("+" + ToStringFormatted(stock));
     _benefitUI->SetText(Localize("Ascension/Income", {bonusOf(taken), bonusOf(taken + stock)}));
     _nextStone.bar->SetValue((spare / price).ToFloat());
-    _nextStone.label->SetText(Localize("Ascension/NextStone", {Whole(spare), Whole(price)}));
+    _nextStone.label->SetText(Localize("Ascension/NextStone", {ToStringFormatted(spare), ToStringFormatted(price)}));
 }
 
 }  // namespace soulstride

@@ -30,7 +30,8 @@ void MaxLevelReducer::OnCreated() {
     BuildLevels(Kit::Card(*_dialog.panel, "Levels"));
 
     Widget& buttons = Kit::Across(*_dialog.panel, 24).Gather(At::CENTER);
-    Kit::TextButton(buttons, "CloseReducer", "Ascension/Reducer/Close").button->onClick.Subscribe(this, &MaxLevelReducer::Hide);
+    Kit::TextButton(buttons, "CloseReducer", "Ascension/Reducer/Close")
+        .button->onClick.Subscribe(this, &MaxLevelReducer::Hide);
     Kit::TextButton(buttons, "AcceptReducer", "Ascension/Reducer/Accept", Kit::Tone::DANGER)
         .button->onClick.Subscribe(this, &MaxLevelReducer::OnAcceptButtonClick);
 }
@@ -45,23 +46,22 @@ void MaxLevelReducer::BuildLevels(Widget& parent) {
     _targetLevelUI->Width(120);
 
     _slider = &Kit::MakeSlider(parent, "ReducerSlider");
-    _slider->onValueChanged.Subscribe(this, [this](float share) {
-        SetTarget(LargeNumber::Max(LargeNumber::Round(_currentMaxLevel * share), 1));
-    });
+    _slider->onValueChanged.Subscribe(
+        this, [this](float share) { SetTarget(LargeNumber::Max(LargeNumber::Round(_currentMaxLevel * share), 1)); });
 }
 
 void MaxLevelReducer::StartAtHighestLevel() {
     const WorldName world = WorldController::Instance()->GetCurrentWorld();
     _currentMaxLevel = Statistics::Instance()->GetLifetimeHighestWorldLevel(world);
     _currentWorldUI->SetText(WorldManager::GetLocalizedWorldName(world));
-    _currentMaxLevelUI->SetText(Localize("Ascension/Reducer/Level", {Extensions::ToStringFormatted(_currentMaxLevel, true, 2)}));
+    _currentMaxLevelUI->SetText(Localize("Ascension/Reducer/Level", {Extensions::ToStringFormatted(_currentMaxLevel)}));
     _slider->SetValue(1, false);
     SetTarget(_currentMaxLevel);
 }
 
 void MaxLevelReducer::SetTarget(LargeNumber level) {
     _targetLevel = level;
-    _targetLevelUI->SetText(Extensions::ToStringFormatted(level, true, 2));
+    _targetLevelUI->SetText(Extensions::ToStringFormatted(level));
 }
 
 }  // namespace soulstride

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/enemies/Enemy.h"
 #include "combat/enemies/WorldEnemyTableSO.h"
 #include "core/debug/DebugGlobals.h"
 #include "core/helpers/Extensions.h"
@@ -15,7 +16,6 @@
 #include "engine/Engine.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/Clock.h"
-#include "items/alchemy/AlchemyController.h"
 #include "items/loot/LootController.h"
 #include "progression/offline/OfflineProgressMenu.h"
 #include "progression/tree/GraphManager.h"
@@ -48,7 +48,9 @@ Spoils SimulateKills(int encounters) {
         return spoils;
     }
     for (const WorldEnemyLootDropItem& entry : table->lootDropTable.lootDropItems) {
-        const auto sample = entry.probabilityWeight != 0 ? LootController::Instance()->GetOfflineLoot(*entry.item) : std::nullopt;
+        const auto sample = entry.probabilityWeight != 0
+                                ? LootController::Instance()->GetOfflineLoot(Enemy(*entry.item))
+                                : std::nullopt;
         if (sample) {
             const int kills = SaturatingInt(entry.probabilityPercent / 100 * static_cast<float>(encounters));
             spoils.coins += sample->totalCoinValue * kills;
@@ -81,7 +83,7 @@ void OfflineProgressController::Evaluate(bool showMenu, int offlineTimeSeconds) 
     if (DebugGlobals::Instance()->preventOfflineRewards) {
         return;
     }
-    const DateTime lastSave = TimeController::Instance()->dateTimeLastSave;
+    const DateTime lastSave = TimeController::Instance()->DateTimeLastSave();
     if (offlineTimeSeconds == SINCE_LAST_SAVE && lastSave.Year() < FIRST_SAVE_YEAR) {
         Log::Warning("No lastDateTime saved -> no offline progress");
         return;
@@ -124,7 +126,7 @@ void OfflineProgressController::Tick() {
 
 void OfflineProgressController::OnAppFocusChanged(bool focused) {
     // Before play has started, the evaluation at its start is still to come and covers this absence too.
-    if (!focused && GameManager::Instance()->State() == GameState::PLAYING) {
+    if (!focused && GameManager::Instance()->gameState == GameState::PLAYING) {
         _lostFocusTime = _lostFocusTime.value_or(Time().Now());
     } else if (focused && _lostFocusTime) {
         const int seconds = SaturatingInt((Time().Now() - *std::exchange(_lostFocusTime, std::nullopt)).TotalSeconds());
@@ -157,7 +159,8 @@ OfflineReport OfflineProgressController::Pay(double seconds) const {
     const Spoils spoils = seconds > 0 ? SimulateKills(report.encounters) : Spoils{};
     report.killCoins = spoils.coins;
     report.killCoinBonus = Statistics::Instance()->Lifetime().soulStones * _killCoinBonusPerSoulStonePercentage;
-    report.coinsTotal = report.passiveCoins + Extensions::ScaleWithSoulStones(spoils.coins, _killCoinBonusPerSoulStonePercentage);
+    report.coinsTotal =
+        report.passiveCoins + Extensions::ScaleWithSoulStones(spoils.coins, _killCoinBonusPerSoulStonePercentage);
     report.soulsTotal = Extensions::ScaleWithSoulStones(spoils.souls, _soulBonusPerSoulStonePercentage);
 
     CurrencyController& wallet = *CurrencyController::Instance();
@@ -171,7 +174,7 @@ OfflineReport OfflineProgressController::Pay(double seconds) const {
 
 int OfflineProgressController::CountEncounters(double seconds) const {
     const float minutes = std::min(static_cast<float>(seconds / 60), TotalMaxTimeOffline());
-    return SaturatingInt(minutes * TotalEncounterPerMinute() * AlchemyController::Instance()->GetBonusOfflineKillCountFactor());
+    return SaturatingInt(minutes * TotalEncounterPerMinute());
 }
 
 }  // namespace soulstride

@@ -10,11 +10,9 @@
 
 namespace soulstride {
 
-namespace {
+using Extensions::ToStringFormatted;
 
-std::string Whole(LargeNumber number) {
-    return Extensions::ToStringFormatted(number, true, 2);
-}
+namespace {
 
 /// "3 hours" and the ending, or nothing for 0.
 std::string Part(int count, std::string_view key, std::string_view ending) {
@@ -57,14 +55,14 @@ std::string OfflineProgressMenu::DescribeLimit(float minutes) {
 void OfflineProgressMenu::Show(const OfflineReport& report) {
     _offlineTimeUI->SetText(DescribeAbsence(report.away));
     _maxOfflineTimeUI->SetText(DescribeLimit(OfflineProgressController::Instance()->TotalMaxTimeOffline()));
-    _coinsTotalUI->SetText(Whole(report.coinsTotal));
-    _passiveCoinsUI->SetText(Whole(report.passiveCoins));
-    _coinsUI->SetText(Whole(report.killCoins));
-    _soulStoneBonusCoinsUI->SetText(Whole(LargeNumber::Round(report.killCoinBonus * 100)) + "%");
-    _soulsUI->SetText(Whole(report.soulsTotal));
+    _coinsTotalUI->SetText(ToStringFormatted(report.coinsTotal));
+    _passiveCoinsUI->SetText(ToStringFormatted(report.passiveCoins));
+    _coinsUI->SetText(ToStringFormatted(report.killCoins));
+    _soulStoneBonusCoinsUI->SetText(ToStringFormatted(LargeNumber::Round(report.killCoinBonus * 100)) + "%");
+    _soulsUI->SetText(ToStringFormatted(report.soulsTotal));
     _killsUI->SetText(std::to_string(report.encounters));
-    _expUI->SetText(Whole(report.experience));
-    _soulStonesTotalUI->SetText("+" + Whole(report.soulStones));
+    _expUI->SetText(ToStringFormatted(report.experience));
+    _soulStonesTotalUI->SetText("+" + ToStringFormatted(report.soulStones));
     _dialog.backdrop->SetVisible(true);
     _timeStop.Hold();
 }
@@ -101,10 +99,12 @@ void OfflineProgressMenu::BuildCards(Widget& parent) {
 }
 
 void OfflineProgressMenu::BuildButtons(Widget& parent) {
-    const Kit::LabeledButton advertisement = Kit::PriceButton(parent, "DoubleOfflineReward", "icons/ui/advert", Kit::Tone::GOLD);
+    const Kit::LabeledButton advertisement =
+        Kit::PriceButton(parent, "DoubleOfflineReward", "icons/ui/advert", Kit::Tone::GOLD);
     advertisement.label->SetKey("Offline/Double");
     advertisement.button->Width(290);
-    GetObject().Add<AdLoader>("offline_reward", *advertisement.button)
+    advertisement.button->GetObject()
+        .Add<AdLoader>(AdPlacement::OFFLINE_REWARD, *advertisement.button)
         .onAdComplete.Subscribe(OfflineProgressController::Instance(), &OfflineProgressController::DoubleRewards);
 
     Button& next = *Kit::TextButton(parent, "OfflineContinue", "Offline/Continue", Kit::Tone::BUY).button;
@@ -116,8 +116,12 @@ void OfflineProgressMenu::CloseWithTotals(int factor) {
     const OfflineReport& report = OfflineProgressController::Instance()->LastReport();
     FloatingTextManager& texts = *FloatingTextManager::Instance();
     PlayEffect("reward", _coinsTotalUI->GetObject());
-    texts.OfflineDoubleRewardsCoins->Spawn(Localize("Offline/CoinsGained", {Whole(report.coinsTotal * factor)}), _coinsTotalUI->ScreenRect().Center());
-    texts.OfflineDoubleRewardsSouls->Spawn(Localize("Offline/SoulsGained", {Whole(report.soulsTotal * factor)}), _soulsUI->ScreenRect().Center());
+    texts.OfflineDoubleRewardsCoins().Spawn(
+        Localize("Offline/CoinsGained", {ToStringFormatted(report.coinsTotal * factor)}),
+        _coinsTotalUI->ScreenRect().Center());
+    texts.OfflineDoubleRewardsSouls().Spawn(
+        Localize("Offline/SoulsGained", {ToStringFormatted(report.soulsTotal * factor)}),
+        _soulsUI->ScreenRect().Center());
     Hide();
 }
 

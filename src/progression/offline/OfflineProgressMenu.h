@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/TimeStop.h"
+#include "engine/data/TimeValues.h"
 #include "ui/kit/Kit.h"
 
 namespace soulstride {

@@ -13,7 +13,7 @@ void GraphJsonLoader::OnStarted() {
 
 Routine GraphJsonLoader::Load() {
     co_await NextFrame{};
-    const FileResult file = TheDevice().files.Read(Assets().Root() / "data" / (_fileNameForest + ".txt"));
+    const FileResult file = TheDevice().files->Read(Assets().Root() / "data" / (_fileNameForest + ".txt"));
     if (file.error) {
         Log::Info("error: " + *file.error);
     }

@@ -24,7 +24,8 @@ struct Look {
 };
 
 /// By `NodeState`. A node that is switched off keeps the look that it had.
-constexpr Look LOOKS[] = {{Color::Hex(0xb8505a), 0.3f, 0.2f}, {Color::Hex(0xffd84a), 1, 0.6f}, {Color::Hex(0x9ef05a), 1, 1}};
+constexpr Look LOOKS[] = {
+    {Color::Hex(0xb8505a), 0.3f, 0.2f}, {Color::Hex(0xffd84a), 1, 0.6f}, {Color::Hex(0x9ef05a), 1, 1}};
 
 Color Dimmed(Color color, float value) {
     return color * Color{value, value, value};
@@ -68,7 +69,7 @@ void NodeButton::AddPriceTag() {
     _priceTag = &Add<Image>("Price", "ui/kit/rounded", Theme::INK);
     _priceTag->Row(2).Padding({5, 1, 9, 1}).Anchor(At::BOTTOM, At::CENTER, {0, -2});
     Kit::Icon(*_priceTag, "icons/currency/soul_stone", 22);
-    Kit::Label(*_priceTag, Theme::ON_BAR, Extensions::ToStringFormatted(_node.Price(), true, 2));
+    Kit::Label(*_priceTag, Theme::ON_BAR, Extensions::ToStringFormatted(_node.Price()));
 }
 
 void NodeButton::UpdateUI() {

@@ -92,7 +92,8 @@ void NodeConnectionDrawer::Draw(Painter& painter, const Transform& toScreen, flo
     for (const Limb& limb : _limbs) {
         DrawStroke(painter, toScreen, limb, limb.thickness + 2 * OUTLINE, Theme::INK.Faded(alpha));
     }
-    painter.DrawFitted(_roots, toScreen, {_origin + ROOTS_OFFSET - _roots.Size() * 0.5f, _roots.Size()}, WHITE.Faded(alpha));
+    painter.DrawFitted(_roots, toScreen, {_origin + ROOTS_OFFSET - _roots.Size() * 0.5f, _roots.Size()},
+                       WHITE.Faded(alpha));
     for (const auto& [share, color] : {std::pair{1.0f, BARK}, {0.6f, BARK_LIGHT}}) {
         for (const Limb& limb : _limbs) {
             DrawStroke(painter, toScreen, limb, limb.thickness * share, color.Faded(alpha));
@@ -113,7 +114,8 @@ void NodeConnectionDrawer::DrawFoliage(Painter& painter, const Transform& toScre
         const Sprite leaves = _foliage[i % _foliage.size()];
         const auto sway = static_cast<float>(2.5 * std::sin(Time().RealElapsed() * 0.9 + static_cast<double>(i)));
         const Transform place = Transform::From(PlaceOf(*node) + UP * 14.0f, sway);
-        painter.DrawFitted(leaves, toScreen * place, {leaves.Size() * -0.5f, leaves.Size()}, LeafColor(node).Faded(alpha));
+        painter.DrawFitted(leaves, toScreen * place, {leaves.Size() * -0.5f, leaves.Size()},
+                           LeafColor(node).Faded(alpha));
     }
 }
 

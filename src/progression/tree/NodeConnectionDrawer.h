@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/graphics/Color.h"
 #include "engine/widgets/Widget.h"
 
 namespace soulstride {
@@ -9,7 +10,8 @@ namespace soulstride {
 class WorldTreeNode;
 
 /// Paints the tree behind the node buttons. Each link is a limb, as thick as what it carries, with a vein in it: red,
-/// yellow once the node that it leaves is bought, and green once the node that it reaches is. Bought nodes come into leaf.
+/// yellow once the node that it leaves is bought, and green once the node that it reaches is. Bought nodes come into
+/// leaf.
 class NodeConnectionDrawer final : public Widget {
 public:
     /// Canvas pixels from one cell of the grid to the next.

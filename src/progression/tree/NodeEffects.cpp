@@ -16,7 +16,29 @@ namespace soulstride {
 namespace {
 
 // In the order of their enumerations, after NONE.
-constexpr const char* FEATURE_KEYS[] = {"CritChance", "Blocking", "SpawnOres", "Souls", "InstantKillSpeedBoost", "InstantKillXp", "InstantKillAny", "ScrapMetal", "StompAttack", "DestructibleCrates", "EternalArmor", "CoinValueMultiplier", "CompanionHunter", "CompanionMiner", "BlockChanceReducesTrapDamage", "EnergyGenerator", "CritLimit", "CritMining", "GoldCrates", "MiningBonusXpOnCrit", "MoreCritOnEquipment", "ReducedPropertyCosts", "ReduceEnemyLevel"};
+constexpr const char* FEATURE_KEYS[] = {"CritChance",
+                                        "Blocking",
+                                        "SpawnOres",
+                                        "Souls",
+                                        "InstantKillSpeedBoost",
+                                        "InstantKillXp",
+                                        "InstantKillAny",
+                                        "ScrapMetal",
+                                        "StompAttack",
+                                        "DestructibleCrates",
+                                        "EternalArmor",
+                                        "CoinValueMultiplier",
+                                        "CompanionHunter",
+                                        "CompanionMiner",
+                                        "BlockChanceReducesTrapDamage",
+                                        "EnergyGenerator",
+                                        "CritLimit",
+                                        "CritMining",
+                                        "GoldCrates",
+                                        "MiningBonusXpOnCrit",
+                                        "MoreCritOnEquipment",
+                                        "ReducedPropertyCosts",
+                                        "ReduceEnemyLevel"};
 constexpr const char* CLASS_KEYS[] = {"Warrior", "Paladin", "Rogue"};
 
 /// The long text has the key itself, and the short one the key with "/Title".
@@ -42,7 +64,12 @@ std::unique_ptr<BaseWorldTreeNodeEffect> CreateOneOf(std::string_view className)
 }  // namespace
 
 std::unique_ptr<BaseWorldTreeNodeEffect> BaseWorldTreeNodeEffect::Create(std::string_view className) {
-    return CreateOneOf<NodeEffect_CoinsOnHit, NodeEffect_CpsFlat, NodeEffect_CpsPercentage, NodeEffect_EnemySpawn, NodeEffect_ExpPerEnemyFlat, NodeEffect_OfflineKillCoinBonusPerSoulStone, NodeEffect_OfflineSoulBonusPerSoulStone, NodeEffect_PlayerProperty, NodeEffect_PowerUpSpawnChance, NodeEffect_SoulMultiplierPerSoulStone, NodeEffect_SoulsPerEnemyFlat, NodeEffect_UnlockFeature, NodeEffect_UnlockPlayerClass, NodeEffect_UnlockWorld>(className);
+    return CreateOneOf<NodeEffect_CoinsOnHit, NodeEffect_CpsFlat, NodeEffect_CpsPercentage, NodeEffect_EnemySpawn,
+                       NodeEffect_ExpPerEnemyFlat, NodeEffect_OfflineKillCoinBonusPerSoulStone,
+                       NodeEffect_OfflineSoulBonusPerSoulStone, NodeEffect_PlayerProperty,
+                       NodeEffect_PowerUpSpawnChance, NodeEffect_SoulMultiplierPerSoulStone,
+                       NodeEffect_SoulsPerEnemyFlat, NodeEffect_UnlockFeature, NodeEffect_UnlockPlayerClass,
+                       NodeEffect_UnlockWorld>(className);
 }
 
 void BaseWorldTreeNodeEffect::OnActivation() {
@@ -67,7 +94,7 @@ void NodeEffect_CoinsOnHit::Members(Record& record) {
 
 std::string NodeEffect_CpsFlat::GetDescription(DescriptionType type) const {
     const LargeNumber paid = Extensions::ScaleWithSoulStones(value, CurrencyController::COIN_BONUS_PER_SOUL_STONE);
-    return Describe(type, "NodeEffect/CpsFlat", {Named("value", Extensions::ToStringFormatted(paid, true, 2))});
+    return Describe(type, "NodeEffect/CpsFlat", {Named("value", Extensions::ToStringFormatted(paid))});
 }
 
 LargeNumber NodeEffect_CpsFlat::GetModifier(EquipmentStats asked) const {
@@ -91,7 +118,8 @@ void NodeEffect_CpsPercentage::Members(Record& record) {
 }
 
 std::string NodeEffect_EnemySpawn::GetDescription(DescriptionType type) const {
-    return Describe(type, "NodeEffect/EnemySpawn", {Named("enemy-name", EnemyManager::Instance()->GetEnemyLocalizedName(enemyType))});
+    return Describe(type, "NodeEffect/EnemySpawn",
+                    {Named("enemy-name", EnemyManager::Instance()->GetEnemyLocalizedName(enemyType))});
 }
 
 void NodeEffect_EnemySpawn::Members(Record& record) {
@@ -197,7 +225,8 @@ void NodeEffect_UnlockPlayerClass::Members(Record& record) {
 }
 
 std::string NodeEffect_UnlockWorld::GetDescription(DescriptionType type) const {
-    return Describe(type, "NodeEffect/UnlockWorld", {Named("world-name", WorldManager::GetLocalizedWorldName(worldName))});
+    return Describe(type, "NodeEffect/UnlockWorld",
+                    {Named("world-name", WorldManager::GetLocalizedWorldName(worldName))});
 }
 
 void NodeEffect_UnlockWorld::Members(Record& record) {

@@ -46,7 +46,8 @@ void WorldTreeNodeInfo::OnEnabled() {
 }
 
 void WorldTreeNodeInfo::BuildPanel() {
-    _container = &Kit::Panel(*this, "NodeInfo").Row(16).Padding(22, 12).Fill({6, 0, 6, 6}, At::BOTTOM).Height(PANEL_HEIGHT);
+    _container =
+        &Kit::Panel(*this, "NodeInfo").Row(16).Padding(22, 12).Fill({6, 0, 6, 6}, At::BOTTOM).Height(PANEL_HEIGHT);
     _iconUI = &Kit::DiscIcon(*_container, {}, 92);
     Widget& texts = Kit::Down(*_container, 2).Gather(At::LEFT).Grow();
     Widget& heading = Kit::Across(texts);
@@ -84,7 +85,7 @@ void WorldTreeNodeInfo::UpdateUI() {
     _ownedUI->SetVisible(owned);
     _purchaseButton.button->SetVisible(!owned);
     _purchaseButton.button->SetInteractable(SkillTree::Instance()->CanBuy(node));
-    _purchaseButton.label->SetText(Extensions::ToStringFormatted(node.Price(), true, 2));
+    _purchaseButton.label->SetText(Extensions::ToStringFormatted(node.Price()));
     _selectionFrame->color = _node->CurrentDotColor();
 }
 

@@ -60,7 +60,7 @@ void WorldTreePage::BuildMap(Widget& frame) {
     Backdrop& map = _view->Add<Backdrop>("Map");
     map.Solid();
     map.onTap.Subscribe(this, [this] { _nodeInfo->Init(nullptr); });
-    map.GetObject().Add<PinchZoom>();
+    map.GetObject().Add<PinchZoom>(map.GetObject());
     _connectionDrawer = &map.Add<NodeConnectionDrawer>("Branches");
 }
 
@@ -75,12 +75,14 @@ void WorldTreePage::BuildNodeButtons() {
 }
 
 void WorldTreePage::LookAtCheapestOffer() {
-    const auto rank = [](const WorldTreeNode* node) { return std::pair{node->State() != NodeState::UNLOCKED, node->Price()}; };
+    const auto rank = [](const WorldTreeNode* node) {
+        return std::pair{node->State() != NodeState::UNLOCKED, node->Price()};
+    };
     _view->CenterOn(_connectionDrawer->PlaceOf(*std::ranges::min(SkillTree::Instance()->Nodes(), {}, rank)));
 }
 
 void WorldTreePage::ShowSoulStones() {
-    _soulStonesUI->SetText(Extensions::ToStringFormatted(CurrencyController::Instance()->SoulStones(), true, 2));
+    _soulStonesUI->SetText(Extensions::ToStringFormatted(CurrencyController::Instance()->SoulStones()));
 }
 
 }  // namespace soulstride
