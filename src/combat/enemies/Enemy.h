@@ -66,6 +66,7 @@ private:
     void OnWorldLevelChanged();
     Routine Charge();
     void Die();
+    void LeaveRemains();
 
     const EnemyTemplate& _template;
     HealthSystem* _healthSystem = nullptr;

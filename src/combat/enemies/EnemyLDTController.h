@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreated() override;
+    void BindSpawnEffects();
 };
 
 }  // namespace soulstride

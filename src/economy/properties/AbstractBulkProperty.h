@@ -61,6 +61,7 @@ protected:
     LargeNumber Chance() const { return ModifiedValue() / 100 * (1 + BonusValuePercentage()); }
 
 private:
+    /// Tells the listeners, who have all subscribed by now, the first value.
     void OnStarted() override { SetBaseValue(bulkProperty.Value()); }
     void OnBulkChanged(BulkSize size);
     int GetMaxBulkSize() const;

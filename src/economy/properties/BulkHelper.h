@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/properties/BulkProperty.h"
-#include "economy/properties/BulkSize.h"
 
 /// What a property's next levels cost. Prices rise geometrically.
 namespace soulstride::BulkHelper {
@@ -9,8 +8,6 @@ namespace soulstride::BulkHelper {
 /// Once costs are reduced, divided by ten times the combined world levels.
 LargeNumber GetSinglePurchaseCost(const BulkProperty& property);
 LargeNumber GetBulkPurchaseCost(const BulkProperty& property, LargeNumber levels);
-/// `MAX` gives 0.
-LargeNumber GetBulkPurchaseCost(const BulkProperty& property, BulkSize bulkSize);
 /// The most levels whose bulk cost `money` covers.
 LargeNumber GetMaxNumberOfAffordableBuildings(const BulkProperty& property, LargeNumber money);
 

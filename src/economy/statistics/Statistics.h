@@ -111,10 +111,12 @@ private:
     void Sum(LargeNumber StatisticData::*total, LargeNumber amount);
 
     SaveData OnSave();
-    void OnLoad(std::optional<SaveData> data);
+    void OnLoad(std::optional<SaveData> data) { _saveData = std::move(data); }
+    void OnDataPassed();
     void OnDataProcessed();
 
     SaveData _state;
+    std::optional<SaveData> _saveData;
 };
 
 }  // namespace soulstride

@@ -25,7 +25,7 @@ struct SoulsCollectedEventArgs {
 class CurrencyController final : public Component, public Single<CurrencyController> {
 public:
     /// What each soul stone ever taken adds to the coin value, the coins per hit and the coins per second, as a fraction.
-    static constexpr float COIN_BONUS_PER_SOUL_STONE = 0.01f;
+    static constexpr double COIN_BONUS_PER_SOUL_STONE = 0.01;
 
     struct SaveData {
         LargeNumber coins;
@@ -60,6 +60,8 @@ public:
     LargeNumber SoulsNeededForNextSoulStone() const;
     /// What the first `soulStones` soul stones cost together.
     static LargeNumber SumSouls(LargeNumber soulStones) { return (soulStones * soulStones + soulStones) / 2; }
+    /// `coins` with what the soul stones ever taken add to every kind of income.
+    static LargeNumber WithCoinBonus(LargeNumber coins);
     /// Takes the stock. The souls stay.
     void ConvertSoulsToSoulStones();
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "items/equipment/EquipmentSaveData.h"
@@ -46,14 +47,16 @@ public:
     static float AffinityPerHour() { return Settings().perHour; }
 
     /// Resets the soul stat of a version-2 record.
-    static SaveData OnMigrate_2_3(SaveData data);
+    static std::string OnMigrate_2_3(const std::string& json);
 
 private:
     void OnCreated() override;
+    void BindToTree();
+    void Unlock();
     void IncreaseBaseValues(const Equipment* old);
     void UpdateStats();
     LargeNumber LiveValue(EquipmentStats stat) const;
-    SaveData OnSave();
+    std::optional<SaveData> OnSave();
     void OnLoad(std::optional<SaveData> data);
     void OnDataPassed();
 

@@ -34,8 +34,6 @@ public:
     void OnDeactivation();
     bool IsActive() const { return _active; }
 
-    /// How data files name its class.
-    virtual std::string_view ClassName() const = 0;
     virtual std::string GetDescription(DescriptionType type) const = 0;
     LargeNumber GetModifier(EquipmentStats /*stat*/) const override { return 0; }
     virtual void Members(Record& record) = 0;
@@ -49,7 +47,6 @@ class NodeEffect_CoinsOnHit final : public BaseWorldTreeNodeEffect {
 public:
     int coinsPerHit = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_CoinsOnHit"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -59,7 +56,6 @@ class NodeEffect_CpsFlat final : public BaseWorldTreeNodeEffect {
 public:
     double value = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_CpsFlat"; }
     std::string GetDescription(DescriptionType type) const override;
     LargeNumber GetModifier(EquipmentStats asked) const override;
     void Members(Record& record) override;
@@ -70,7 +66,6 @@ class NodeEffect_CpsPercentage final : public BaseWorldTreeNodeEffect {
 public:
     double percentage = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_CpsPercentage"; }
     std::string GetDescription(DescriptionType type) const override;
     LargeNumber GetModifier(EquipmentStats asked) const override;
     void Members(Record& record) override;
@@ -83,7 +78,6 @@ public:
     WorldName worldName = WorldName::FOREST;
     float probabiltyWeight = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_EnemySpawn"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -93,7 +87,6 @@ class NodeEffect_ExpPerEnemyFlat final : public BaseWorldTreeNodeEffect {
 public:
     int value = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_ExpPerEnemyFlat"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -103,7 +96,6 @@ class NodeEffect_OfflineKillCoinBonusPerSoulStone final : public BaseWorldTreeNo
 public:
     float percentage = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_OfflineKillCoinBonusPerSoulStone"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -113,7 +105,6 @@ class NodeEffect_OfflineSoulBonusPerSoulStone final : public BaseWorldTreeNodeEf
 public:
     float percentage = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_OfflineSoulBonusPerSoulStone"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -124,7 +115,6 @@ public:
     EquipmentStats stat = EquipmentStats::CRIT_CHANCE_FLAT;
     double value = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_PlayerProperty"; }
     std::string GetDescription(DescriptionType type) const override;
     LargeNumber GetModifier(EquipmentStats asked) const override;
     void Members(Record& record) override;
@@ -135,7 +125,6 @@ class NodeEffect_PowerUpSpawnChance final : public BaseWorldTreeNodeEffect {
 public:
     float percentage = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_PowerUpSpawnChance"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -145,7 +134,6 @@ class NodeEffect_SoulMultiplierPerSoulStone final : public BaseWorldTreeNodeEffe
 public:
     double value = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_SoulMultiplierPerSoulStone"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -155,7 +143,6 @@ class NodeEffect_SoulsPerEnemyFlat final : public BaseWorldTreeNodeEffect {
 public:
     double value = 0;
 
-    std::string_view ClassName() const override { return "NodeEffect_SoulsPerEnemyFlat"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -167,7 +154,6 @@ public:
 
     bool IsUnlocked() const { return IsActive(); }
 
-    std::string_view ClassName() const override { return "NodeEffect_UnlockFeature"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -177,7 +163,6 @@ class NodeEffect_UnlockPlayerClass final : public BaseWorldTreeNodeEffect {
 public:
     ClassType classType = ClassType::NONE;
 
-    std::string_view ClassName() const override { return "NodeEffect_UnlockPlayerClass"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -187,7 +172,6 @@ class NodeEffect_UnlockWorld final : public BaseWorldTreeNodeEffect {
 public:
     WorldName worldName = WorldName::FOREST;
 
-    std::string_view ClassName() const override { return "NodeEffect_UnlockWorld"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };

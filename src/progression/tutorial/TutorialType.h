@@ -2,7 +2,7 @@
 
 namespace soulstride {
 
-/// The two figures who explain the game.
+/// The figures that stand by the road, each until it has been heard out once.
 enum class TutorialType { INTRODUCTION, FIRST_DEATH };
 
 }  // namespace soulstride

@@ -30,6 +30,7 @@ public:
 private:
     void OnCreated() override;
     void Tick() override;
+    void BindToTree();
     void SetState(CollectingState state);
     void Begin();
     void Swing();

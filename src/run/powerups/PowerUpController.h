@@ -42,6 +42,7 @@ public:
 
 private:
     void OnCreated() override;
+    void BindToTree();
     Routine CountDown(PowerUpType powerUpType);
 
     std::map<PowerUpType, PowerUpData> _activePowerUps;
