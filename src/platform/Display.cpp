@@ -19,7 +19,7 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_AC_BACK, Key::ESCAPE}, {SDLK_SPACE, Key::SPACE}, {SDLK_UP, Key::UP},
     {SDLK_DOWN, Key::DOWN}, {SDLK_LEFT, Key::LEFT}, {SDLK_RIGHT, Key::RIGHT}, {SDLK_1, Key::DIGIT_1},
     {SDLK_2, Key::DIGIT_2}, {SDLK_3, Key::DIGIT_3}, {SDLK_KP_1, Key::KEYPAD_1}, {SDLK_KP_2, Key::KEYPAD_2},
-    {SDLK_a, Key::A}, {SDLK_b, Key::B}, {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_n, Key::N}, {SDLK_s, Key::S},
+    {SDLK_a, Key::A}, {SDLK_b, Key::B}, {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_n, Key::N}, {SDLK_q, Key::Q}, {SDLK_s, Key::S},
     {SDLK_v, Key::V}, {SDLK_z, Key::Z}};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

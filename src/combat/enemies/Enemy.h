@@ -66,7 +66,6 @@ private:
     void OnWorldLevelChanged();
     Routine Charge();
     void Die();
-    void LeaveRemains();
 
     const EnemyTemplate& _template;
     HealthSystem* _healthSystem = nullptr;

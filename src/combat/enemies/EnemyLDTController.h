@@ -21,7 +21,6 @@ public:
 
 private:
     void OnCreated() override;
-    void BindSpawnEffects();
 };
 
 }  // namespace soulstride

@@ -58,6 +58,8 @@ public:
     bool IsReading() const { return _output == nullptr; }
     /// While reading: whether the current object has this key with a value other than null.
     bool Has(std::string_view key) const;
+    /// While reading: the current object's keys, in the order of the text.
+    std::vector<std::string> Keys() const;
     /// While reading: fails the read unless the condition holds.
     void Require(bool condition, std::string_view otherwise);
 
@@ -183,7 +185,6 @@ private:
 
     const nlohmann::ordered_json& Node() const { return *_levels.back().node; }
     bool IsNull() const;
-    std::vector<std::string> Keys() const;
     int ParseEnum(const std::string& text, std::span<const std::string_view> names);
     int ParseInteger(const std::string& text);
     void EnumValue(int& value, std::span<const std::string_view> names);

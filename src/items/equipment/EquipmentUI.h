@@ -3,23 +3,51 @@
 #include <deque>
 #include <memory>
 
-#include "engine/scene/Component.h"
+#include "core/time/TimeStop.h"
+#include "ui/kit/Kit.h"
 
 namespace soulstride {
 
+class AdLoader;
 class Equipment;
+class EquipmentCard;
 
-/// The dialog that offers a new piece beside the worn one.
+/// The dialog that offers a new piece beside the worn one: wear it, decline it, or reroll it once for an advertisement.
+/// Game time stands still meanwhile. It opens under a finger that is still fighting, so its two choices must be held.
 class EquipmentUI final : public Component, public Single<EquipmentUI> {
 public:
     Event<const Equipment*> onEquipmentDiscarded;
 
-    /// Opens the dialog for a piece.
+    /// Offers a piece. While another is on offer, it waits its turn.
     void UpdateUI(std::shared_ptr<Equipment> newEquipment);
     bool IsOpen() const { return _newEquipment != nullptr; }
+    /// Null while the dialog is closed.
+    const Equipment* Offered() const { return _newEquipment.get(); }
+
+    void OnAcceptButtonClicked();
+    void OnDeclineButtonClicked();
+    void OnRerollAdReward() { _adFinished = true; }
 
 private:
+    void OnCreated() override;
+    void Tick() override;
+    void BuildCards(Widget& panel);
+    void BuildButtons(Widget& panel);
+    void Present(std::shared_ptr<Equipment> piece);
+    void UpdateDeclineButton();
+    void Hide();
+
     std::shared_ptr<Equipment> _newEquipment;
+    std::deque<std::shared_ptr<Equipment>> _waiting;
+    TimeStop _timeStop;
+    bool _adFinished = false;
+
+    Kit::Dialog _container;
+    Text* _rarityUI = nullptr;
+    EquipmentCard* _newEquipmentCard = nullptr;
+    EquipmentCard* _currentEquipmentCard = nullptr;
+    Kit::LabeledButton _declineButton;
+    AdLoader* _adRerollButton = nullptr;
 };
 
 }  // namespace soulstride

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/scene/Component.h"
 #include "items/equipment/EquipmentSaveData.h"
@@ -47,16 +46,14 @@ public:
     static float AffinityPerHour() { return Settings().perHour; }
 
     /// Resets the soul stat of a version-2 record.
-    static std::string OnMigrate_2_3(const std::string& json);
+    static SaveData OnMigrate_2_3(SaveData data);
 
 private:
     void OnCreated() override;
-    void BindToTree();
-    void Unlock();
     void IncreaseBaseValues(const Equipment* old);
     void UpdateStats();
     LargeNumber LiveValue(EquipmentStats stat) const;
-    std::optional<SaveData> OnSave();
+    SaveData OnSave();
     void OnLoad(std::optional<SaveData> data);
     void OnDataPassed();
 

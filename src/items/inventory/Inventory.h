@@ -35,7 +35,7 @@ public:
             void Members(Record& record);
         } items;
 
-        void Members(Record& record) ;
+        void Members(Record& record);
     };
 
     /// Raised by the additions that ask for it with `notify`.
@@ -65,11 +65,13 @@ public:
 
 private:
     void OnCreated() override;
+    const std::vector<ItemSO*>& Definitions();
     void Store(const InventoryArgs& gain, bool notify, bool updateStatistics);
     SaveData OnSave();
     void OnLoad(std::optional<SaveData> data);
     void OnDataPassed();
 
+    std::vector<ItemSO*> _definitions;
     std::vector<Stack> _items;
     std::optional<SaveData> _saveData;
 };

@@ -53,6 +53,7 @@ private:
     void OnCreated() override;
     void SetMultiplier(const PowerUpArgs& powerUp, float multiplier);
     static void HandleCoins(DropsSO& drops, LootInfo& loot, Source source);
+    static void CountCoins(int coins, Source source);
     static void HandleSouls(DropsSO& drops, LootInfo& loot, Source source);
     void HandleEquipment(DropsSO& drops, LootInfo& loot);
     std::shared_ptr<Equipment> RollEquipment(DropsSO& drops) const;

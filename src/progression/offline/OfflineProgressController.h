@@ -42,8 +42,8 @@ struct OfflineReport {
     LargeNumber soulStones;
 };
 
-/// Pays for the time in which the game was closed or in the background: the coins per second, and the loot and experience
-/// of simulated fights in the current world.
+/// Pays for the time in which the game was closed or in the background: the coins per second, and the loot and
+/// experience of simulated fights in the current world.
 class OfflineProgressController final : public Component, public Single<OfflineProgressController> {
 public:
     /// For `Evaluate`: measure the absence from the last save.
@@ -70,7 +70,7 @@ private:
     void Tick() override;
     void OnAppFocusChanged(bool focused);
     Routine PayOnceTreeIsSettled(bool showMenu, TimeSpan away);
-    void Pay(TimeSpan away);
+    OfflineReport Pay(double seconds) const;
     int CountEncounters(double seconds) const;
 
     float _killCoinBonusPerSoulStonePercentage = 0;

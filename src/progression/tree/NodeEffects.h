@@ -34,6 +34,8 @@ public:
     void OnDeactivation();
     bool IsActive() const { return _active; }
 
+    /// How data files name its class.
+    virtual std::string_view ClassName() const = 0;
     virtual std::string GetDescription(DescriptionType type) const = 0;
     LargeNumber GetModifier(EquipmentStats /*stat*/) const override { return 0; }
     virtual void Members(Record& record) = 0;
@@ -47,6 +49,7 @@ class NodeEffect_CoinsOnHit final : public BaseWorldTreeNodeEffect {
 public:
     int coinsPerHit = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_CoinsOnHit"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -56,6 +59,7 @@ class NodeEffect_CpsFlat final : public BaseWorldTreeNodeEffect {
 public:
     double value = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_CpsFlat"; }
     std::string GetDescription(DescriptionType type) const override;
     LargeNumber GetModifier(EquipmentStats asked) const override;
     void Members(Record& record) override;
@@ -66,6 +70,7 @@ class NodeEffect_CpsPercentage final : public BaseWorldTreeNodeEffect {
 public:
     double percentage = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_CpsPercentage"; }
     std::string GetDescription(DescriptionType type) const override;
     LargeNumber GetModifier(EquipmentStats asked) const override;
     void Members(Record& record) override;
@@ -78,6 +83,7 @@ public:
     WorldName worldName = WorldName::FOREST;
     float probabiltyWeight = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_EnemySpawn"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -87,6 +93,7 @@ class NodeEffect_ExpPerEnemyFlat final : public BaseWorldTreeNodeEffect {
 public:
     int value = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_ExpPerEnemyFlat"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -96,6 +103,7 @@ class NodeEffect_OfflineKillCoinBonusPerSoulStone final : public BaseWorldTreeNo
 public:
     float percentage = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_OfflineKillCoinBonusPerSoulStone"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -105,6 +113,7 @@ class NodeEffect_OfflineSoulBonusPerSoulStone final : public BaseWorldTreeNodeEf
 public:
     float percentage = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_OfflineSoulBonusPerSoulStone"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -115,6 +124,7 @@ public:
     EquipmentStats stat = EquipmentStats::CRIT_CHANCE_FLAT;
     double value = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_PlayerProperty"; }
     std::string GetDescription(DescriptionType type) const override;
     LargeNumber GetModifier(EquipmentStats asked) const override;
     void Members(Record& record) override;
@@ -125,6 +135,7 @@ class NodeEffect_PowerUpSpawnChance final : public BaseWorldTreeNodeEffect {
 public:
     float percentage = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_PowerUpSpawnChance"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -134,6 +145,7 @@ class NodeEffect_SoulMultiplierPerSoulStone final : public BaseWorldTreeNodeEffe
 public:
     double value = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_SoulMultiplierPerSoulStone"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -143,6 +155,7 @@ class NodeEffect_SoulsPerEnemyFlat final : public BaseWorldTreeNodeEffect {
 public:
     double value = 0;
 
+    std::string_view ClassName() const override { return "NodeEffect_SoulsPerEnemyFlat"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -154,6 +167,7 @@ public:
 
     bool IsUnlocked() const { return IsActive(); }
 
+    std::string_view ClassName() const override { return "NodeEffect_UnlockFeature"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -163,6 +177,7 @@ class NodeEffect_UnlockPlayerClass final : public BaseWorldTreeNodeEffect {
 public:
     ClassType classType = ClassType::NONE;
 
+    std::string_view ClassName() const override { return "NodeEffect_UnlockPlayerClass"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };
@@ -172,6 +187,7 @@ class NodeEffect_UnlockWorld final : public BaseWorldTreeNodeEffect {
 public:
     WorldName worldName = WorldName::FOREST;
 
+    std::string_view ClassName() const override { return "NodeEffect_UnlockWorld"; }
     std::string GetDescription(DescriptionType type) const override;
     void Members(Record& record) override;
 };

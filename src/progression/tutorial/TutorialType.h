@@ -2,7 +2,7 @@
 
 namespace soulstride {
 
-/// The figures that stand by the road, each until it has been heard out once.
+/// The two figures who explain the game.
 enum class TutorialType { INTRODUCTION, FIRST_DEATH };
 
 }  // namespace soulstride

@@ -30,7 +30,6 @@ public:
 private:
     void OnCreated() override;
     void Tick() override;
-    void BindToTree();
     void SetState(CollectingState state);
     void Begin();
     void Swing();

@@ -42,7 +42,6 @@ public:
 
 private:
     void OnCreated() override;
-    void BindToTree();
     Routine CountDown(PowerUpType powerUpType);
 
     std::map<PowerUpType, PowerUpData> _activePowerUps;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace soulstride {
+
+/// Ascension: the player gives up the coins, the world levels and the bought properties, and takes the soul stones that
+/// the gathered souls pay for.
+class AscencionController final : public Component, public Single<AscencionController> {
+public:
+    /// Not during a hard-mode run: that has borrowed the world's level, and would hand the old one back afterwards.
+    static bool MayLowerLevels();
+
+    /// Asks first, if the player wants to be asked.
+    void OnAscendButtonClick();
+    void Ascend();
+
+private:
+    static void ResetProperties();
+};
+
+}  // namespace soulstride
