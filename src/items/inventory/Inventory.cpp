@@ -37,9 +37,7 @@ void Inventory::OnCreated() {
     GetObject().Get<SaveComponent>()->Bind(this, &Inventory::OnSave, &Inventory::OnLoad);
     SaveSystem::Instance()->onDataPassed.Subscribe(this, &Inventory::OnDataPassed);
     Player::Instance()->onNewEquipment.Subscribe(this, [this](const Equipment* old, const Equipment*) {
-        if (!SaveSystem::Instance()->IsProcessing()) {
-            AddScrapMetal(old);
-        }
+        AddScrapMetal(old);
     });
     EquipmentUI::Instance()->onEquipmentDiscarded.Subscribe(this, &Inventory::AddScrapMetal);
 }

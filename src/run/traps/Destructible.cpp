@@ -27,7 +27,7 @@ void Destructible::OnCreated() {
 }
 
 DropsSO* Destructible::Drops() const {
-    return &Assets().Load<DropsSO>(_kind == Kind::GOLD ? "drops/crate_gold" : "drops/crate");
+    return &Assets().Load<DropsSO>(_kind == Kind::GOLD ? "drops/gold_crate" : "drops/crate");
 }
 
 void Destructible::OnContactBegin(Collider& other) {
