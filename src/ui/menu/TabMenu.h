@@ -52,6 +52,7 @@ private:
     void Tick() override;
     void BuildFrame(Widget& panel);
     void Select(MenuPage page);
+    void SetPageVisible(bool visible);
 
     Widget* _menuContainer = nullptr;
     TabGroup* _tabGroup = nullptr;

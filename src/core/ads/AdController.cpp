@@ -1,0 +1,17 @@
+#include "core/ads/AdController.h"
+
+#include "core/ads/AdSettings.h"
+#include "engine/Engine.h"
+
+namespace soulstride {
+
+void AdController::OnCreated() {
+    _service.Initialize(AdSettings::GAME_ID, DEVELOPMENT_BUILD, *this);
+}
+
+void AdController::OnInitializationFailed(std::string_view /*error*/, std::string_view message) {
+    Log::Warning("Failed to initialized AdController: " + std::string(message));
+    _isInitialized = false;
+}
+
+}  // namespace soulstride

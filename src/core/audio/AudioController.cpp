@@ -1,0 +1,55 @@
+#include "core/audio/AudioController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/settings/PlayerPreferences.h"
+#include "engine/data/Preferences.h"
+
+namespace soulstride {
+
+void AudioController::SetMasterVolume(float volume) {
+    PlayerPreferences::Instance()->Set_VolumeMaster(volume);
+    Apply();
+}
+
+void AudioController::SetMusicVolume(float volume) {
+    PlayerPreferences::Instance()->Set_VolumeMusic(volume);
+    Apply();
+}
+
+void AudioController::SetSfxVolume(float volume) {
+    PlayerPreferences::Instance()->Set_VolumeSfx(volume);
+    Apply();
+}
+
+void AudioController::SetUiVolume(float volume) {
+    PlayerPreferences::Instance()->Set_VolumeUI(volume);
+    Apply();
+}
+
+void AudioController::MuteMasterToggle(bool muted) {
+    PlayerPreferences::Instance()->Set_IsMuted(muted);
+    Preferences().Flush();
+    Apply();
+    OnMute.Raise();
+}
+
+bool AudioController::IsMuted() const {
+    return PlayerPreferences::Instance()->IsMuted();
+}
+
+void AudioController::Apply() const {
+    const auto set = [this](SoundTrack track, float volume) {
+        // The natural logarithm makes the sliders steeper than the usual rule would.
+        const bool silent = IsMuted() || !(volume > 0);
+        Sound().SetDecibels(track, silent ? SILENT_DECIBELS : std::max(SILENT_DECIBELS, 20 * std::log(volume)));
+    };
+    const PlayerPreferences& preferences = *PlayerPreferences::Instance();
+    set(SoundTrack::Master, preferences.VolumeMaster());
+    set(SoundTrack::Music, preferences.VolumeMusic());
+    set(SoundTrack::Sfx, preferences.VolumeSfx());
+    set(SoundTrack::UI, preferences.VolumeUI());
+}
+
+}  // namespace soulstride

@@ -1,0 +1,118 @@
+#include "core/startup/GameManager.h"
+
+#include "core/input/InputController.h"
+#include "core/save/SaveSystem.h"
+#include "core/settings/PlayerPreferences.h"
+#include "core/startup/LoadingScreen.h"
+#include "core/startup/TermsDialog.h"
+#include "engine/scene/Clock.h"
+#include "progression/offline/OfflineProgressController.h"
+#include "run/movement/MovementController.h"
+
+namespace soulstride {
+
+void GameManager::OnCreated() {
+    Time().targetFrameRate = 60;
+    StartRoutine(LoadTitleScene());
+}
+
+void GameManager::SetGameState(GameState state) {
+    if (std::exchange(gameState, state) == state) {
+        return;
+    }
+    onGameStateChanged.Raise(state);
+    switch (state) {
+        case GameState::NONE:
+            break;
+        case GameState::FIRST_APP_START:
+            ShowTermsDialog();
+            break;
+        case GameState::TITLE_SCREEN:
+            StartRoutine(WaitForTouch());
+            break;
+        case GameState::LOADING_MAIN_SCENE:
+            StartRoutine(LoadMainScene());
+            break;
+        case GameState::LOAD_SAVE_GAME:
+            SaveSystem::Instance()->ProcessSaveData();
+            SetGameState(GameState::UNLOAD_TITLE_SCREEN);
+            break;
+        case GameState::UNLOAD_TITLE_SCREEN:
+            StartRoutine(UnloadTitleScene());
+            break;
+        case GameState::PLAYING:
+            StartPlaying();
+            break;
+    }
+}
+
+Routine GameManager::LoadTitleScene() {
+    for (const auto load = TheStage().LoadScene(SceneIndex::TITLE); !load->isDone;) {
+        co_await NextFrame{};
+    }
+    PlayerPreferences& preferences = *PlayerPreferences::Instance();
+    if (preferences.IsFirstAppStart() || !preferences.AcceptedTermsAndConditions()) {
+        preferences.Set_IsFirstAppStart(false);
+        SetGameState(GameState::FIRST_APP_START);
+    } else {
+        SetGameState(GameState::TITLE_SCREEN);
+    }
+}
+
+void GameManager::ShowTermsDialog() {
+    _dialog = &GetObject().AddChild("TermsDialog");
+    _dialog->Add<TermsDialog>().onPlayButtonClick.Subscribe(this, &GameManager::OnPlayButtonClick);
+}
+
+void GameManager::OnPlayButtonClick() {
+    _dialog->Destroy();
+    SetGameState(GameState::TITLE_SCREEN);
+}
+
+Routine GameManager::WaitForTouch() {
+    for (bool touched = false; !touched;) {
+        touched = InputController::Instance()->actionDown;
+        co_await NextFrame{};
+    }
+    SetGameState(GameState::LOADING_MAIN_SCENE);
+}
+
+Routine GameManager::LoadMainScene() {
+    constexpr float NEARLY_DONE = 0.7f;
+    _loadingScreen.GetObject().SetActive(true);
+    bool loadingScreenTriggered = false;
+    for (const auto load = TheStage().LoadScene(SceneIndex::MAIN); !load->isDone;) {
+        _loadingScreen.SetProgress(load->progress);
+        if (load->progress > NEARLY_DONE && !std::exchange(loadingScreenTriggered, true)) {
+            _loadingScreen.FadeOut();
+            onLoadingNearlyDone.Raise();
+        }
+        co_await NextFrame{};
+    }
+    _loadingScreen.SetProgress(1);
+    _initCamera->Destroy();
+    SetGameState(GameState::LOAD_SAVE_GAME);
+    if (auto* run = MovementController::Instance()) {
+        run->StopMoving();  // Entering the saved world has started it.
+    }
+}
+
+Routine GameManager::UnloadTitleScene() {
+    const auto unload = TheStage().UnloadScene(SceneIndex::TITLE);
+    do {
+        co_await NextFrame{};
+    } while (!unload->isDone);
+    _loadingScreen.FadeIn();
+    SetGameState(GameState::PLAYING);
+}
+
+void GameManager::StartPlaying() {
+    if (auto* run = MovementController::Instance()) {
+        run->StartMoving();
+    }
+    if (auto* offline = OfflineProgressController::Instance()) {
+        offline->Evaluate(true, OfflineProgressController::SINCE_LAST_SAVE);
+    }
+}
+
+}  // namespace soulstride

@@ -1,0 +1,31 @@
+#include "core/startup/TermsDialog.h"
+
+#include "core/settings/PlayerPreferences.h"
+#include "ui/kit/Kit.h"
+#include "ui/menu/LanguageSwitcher.h"
+
+namespace soulstride {
+
+void TermsDialog::OnCreated() {
+    Canvas& canvas = GetObject().Add<Canvas>(Theme::Order::LOADING);
+    const Kit::Dialog dialog = Kit::MakeDialog(canvas, "Terms", "Terms/Title", 900);
+    Kit::Caption(Kit::Inset(*dialog.panel, "Text").Padding(24, 20), "Terms/Text", Theme::BODY);
+
+    Widget& consent = Kit::Across(*dialog.panel, 16).Gather(At::CENTER);
+    Toggle& acceptTerms = Kit::Switch(consent, "AcceptTerms");
+    Kit::Caption(consent, "Terms/Accept", Theme::LABEL);
+
+    Widget& buttons = Kit::Across(*dialog.panel);
+    Kit::Across(buttons).GetObject().Add<LanguageSwitcher>();
+    Kit::Spacer(buttons);
+    Button& play = *Kit::TextButton(buttons, "Play", "Terms/Play", Kit::Tone::BUY).button;
+    play.SetInteractable(false);
+    play.onClick.Subscribe(this, [this] { onPlayButtonClick.Raise(); });
+    acceptTerms.onValueChanged.Subscribe(this, [&play](bool accepted) {
+        play.SetInteractable(accepted);
+        PlayerPreferences::Instance()->Set_AcceptedTermsAndConditions(accepted);
+    });
+    dialog.backdrop->SetVisible(true);
+}
+
+}  // namespace soulstride
