@@ -25,8 +25,7 @@ constexpr float TRAVEL_WIDTH = 190;
 
 /// The menu must be no way out of a hard-mode run, of a fight, or of death.
 bool MayTravel() {
-    const auto* hardmode = HardmodeController::Instance();
-    return !hardmode->IsInitiated() && !hardmode->IsHardmode() && !Player::Instance()->IsDead() &&
+    return !HardmodeController::Instance()->IsUnderWay() && !Player::Instance()->IsDead() &&
            WorldController::Instance()->GetCurrentWorld() != WorldName::DEATH_REALM &&
            CombatController::Instance()->IsState(CombatState::NONE) &&
            ResourceNodeController::Instance()->IsState(CollectingState::NONE);

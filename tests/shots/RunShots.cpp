@@ -1,0 +1,69 @@
+#include "core/debug/DebugGlobals.h"
+#include "run/hero/Player.h"
+#include "run/movement/MovementController.h"
+#include "run/worlds/WorldController.h"
+#include "run/worlds/WorldManager.h"
+#include "support/Road.h"
+#include "support/Shots.h"
+
+namespace soulstride {
+namespace {
+
+/// Runs that far into a segment, past any enemy, and is there put at the height `y`.
+auto On(WorldName world, std::string segment, float x, float y = 0) {
+    return [=](Rig& rig) {
+        DebugGlobals::Instance()->preventCombat = true;
+        WorldController::Instance()->ChangeWorld(world, false);
+        Road::Lay("segments/" + segment);
+        if (y != 0 && Road::RunTo(rig, x - 5)) {
+            Player::Instance()->GetObject().position.y = y + 0.05f;
+        }
+        static_cast<void>(Road::RunTo(rig, x));
+    };
+}
+
+void Die(Rig& rig) {
+    Player::Instance()->TakeDamage(1.0f);
+    rig.Advance(4);
+}
+
+void OpenWorlds(Rig& rig) {
+    rig.Tap("MenuButton");
+    rig.Advance(0.4f);
+    rig.Tap("WorldsTab");
+}
+
+const Shot FOREST{"run_forest", On(WorldName::FOREST, "forest/thorn_patch", 10)};
+const Shot COAST{"run_coast", On(WorldName::COAST, "coast/stepping_stones", 7)};
+const Shot CAVERN{"run_cavern", On(WorldName::CAVERN, "cavern/grinder", 14)};
+const Shot DEATH_REALM{"run_death_realm", Die};
+const Shot GATE{"run_gate", On(WorldName::FOREST, "forest/ruined_gate", 13.5f, 4.2f)};
+const Shot HATCH{"run_hatch", On(WorldName::COAST, "coast/smugglers_cove", 7)};
+const Shot LOWER_PATH{"run_lower_path", On(WorldName::FOREST, "forest/root_cellar", 32, -5.4f)};
+const Shot AMBUSH{"run_ambush", On(WorldName::CAVERN, "cavern/false_floor", 17)};
+const Shot ARROW{"run_arrow", On(WorldName::COAST, "coast/hard_arrows", 24)};
+const Shot BOSS{"run_boss", On(WorldName::FOREST, "forest/clearing", 16)};
+const Shot HARD_START{"run_hard_start", On(WorldName::FOREST, "forest/hard_start", 10)};
+
+const Shot WALL{"run_wall", [](Rig& rig) {
+                    On(WorldName::FOREST, "forest/hillock", 10)(rig);
+                    MovementController::Instance()->IncSpeed(3);
+                    rig.Advance(2);
+                }};
+
+const Shot REANIMATE{"run_reanimate", [](Rig& rig) {
+                         Die(rig);
+                         rig.Tap("ReanimateMenuButton");
+                         rig.Advance(1);
+                     }};
+
+const Shot FIRST_WORLD{"run_worlds_first", OpenWorlds};
+const Shot ALL_WORLDS{"run_worlds_all", [](Rig& rig) {
+                          WorldManager::Instance()->GetWorld(WorldName::COAST)->isLocked = false;
+                          WorldManager::Instance()->GetWorld(WorldName::CAVERN)->isLocked = false;
+                          OpenWorlds(rig);
+                      }};
+
+}  // namespace
+
+}  // namespace soulstride
