@@ -15,7 +15,7 @@ constexpr float FADED_AT_HEIGHT = 9;
 }  // namespace
 
 void HeroShadow::OnCreated() {
-    auto& spot = GetObject().Add<SpriteRenderer>("ui/kit/circle", SortingLayer::TERRAIN, 10);
+    auto& spot = GetObject().Add<SpriteRenderer>("ui/kit/circle", SortingLayer::PICKUPS, -10);
     spot.size = SIZE;
     spot.color = Color::Hex(0x22162b, 0.25f);
 }

@@ -16,12 +16,17 @@ constexpr float FLOOR_THICKNESS = 1;
 constexpr float WALL_LEAD = 0.5f;
 constexpr float WALL_DEPTH = 0.8f;
 constexpr float WALL_CLEARANCE = 0.1f;
-constexpr Vec2 BLOCK_SIZE{2, 1.6f};
+constexpr Vec2 BLOCK_SIZE{2, 2};
 /// Sunk a little, so that the turf hides its foot.
 constexpr float DECOR_SINK = 0.05f;
 
-/// The order within the terrain's sorting layer.
-enum Order { SOIL, EDGE, TURF, LEDGE };
+/// Within the terrain's sorting layer: in front of all ground.
+constexpr int LEDGE_ORDER = 1000;
+
+/// Lower ground is drawn in front of higher ground, and so covers the foot of its cliff.
+int GroundOrder(float y) {
+    return -static_cast<int>(y * 10);
+}
 
 float LedgeWidth(SegmentLayout::Ledge::Size size) {
     constexpr float WIDTHS[] = {4, 6, 9};
@@ -29,10 +34,12 @@ float LedgeWidth(SegmentLayout::Ledge::Size size) {
 }
 
 /// Repeats a picture to the right of `at`, and downward if a height is given.
-void AddTiles(Object& root, Sprite sprite, Vec2 at, Vec2 size, SortingLayer layer, int order) {
+/// Returns the height that it covers.
+float AddTiles(Object& root, Sprite sprite, Vec2 at, Vec2 size, SortingLayer layer, int order) {
     auto& tiles = Pieces::Place(root, "Tiles", at).Add<SpriteRenderer>(sprite, layer, order);
     tiles.mode = SpriteRenderer::Mode::TILED;
     tiles.size = {size.x, size.y > 0 ? size.y : tiles.size.y};
+    return tiles.size.y;
 }
 
 /// Spans the whole segment under its lowest ground, so that nothing can fall out of the world. The strip measures it.
@@ -44,8 +51,9 @@ void AddBedrock(Object& root, const SegmentLayout& layout) {
 
 void AddStretch(Object& root, const SegmentLayout& layout, Vec2 left, float width) {
     AddFloor(root.AddChild("Floor"), left, width);
-    AddTiles(root, layout.Terrain("soil"), left, {width, left.y - SOIL_BOTTOM}, SortingLayer::TERRAIN, SOIL);
-    AddTiles(root, layout.Terrain("ground"), left, {width, 0}, SortingLayer::TERRAIN, TURF);
+    const int order = GroundOrder(left.y);
+    const float soilTop = left.y - AddTiles(root, layout.Terrain("ground"), left, {width, 0}, SortingLayer::TERRAIN, order);
+    AddTiles(root, layout.Terrain("soil"), {left.x, soilTop}, {width, soilTop - SOIL_BOTTOM}, SortingLayer::TERRAIN, order);
     if (left.y < 0) {
         AddTiles(root, layout.Terrain("backwall"), {left.x, 0}, {width, -left.y}, SortingLayer::BACKDROP, 0);
         Pieces::AddTrigger(root.AddChild("LowerPath"), Layer::CAMERA_GROUND, {left, {width, -left.y - WALL_CLEARANCE}});
@@ -55,7 +63,7 @@ void AddStretch(Object& root, const SegmentLayout& layout, Vec2 left, float widt
 void AddStep(Object& root, const SegmentLayout& layout, float x, float before, float after) {
     const Vec2 top{x, std::max(before, after)};
     const Sprite edge = layout.Terrain(after > before ? "edge_left" : "edge_right");
-    Pieces::Place(root, "Edge", top).Add<SpriteRenderer>(edge, SortingLayer::TERRAIN, EDGE);
+    Pieces::Place(root, "Edge", top).Add<SpriteRenderer>(edge, SortingLayer::TERRAIN, GroundOrder(top.y) + 1);
     if (after > before) {
         AddWall(root, top, after - before);
     }
@@ -74,7 +82,7 @@ void AddGround(Object& root, const SegmentLayout& layout) {
 
 void AddBlock(Object& block, const SegmentLayout& layout) {
     const Vec2 top{-BLOCK_SIZE.x / 2, BLOCK_SIZE.y};
-    block.Add<SpriteRenderer>(layout.Terrain("obstacle"), SortingLayer::TERRAIN, LEDGE);
+    block.Add<SpriteRenderer>(layout.Terrain("obstacle"), SortingLayer::TERRAIN, LEDGE_ORDER);
     AddFloor(block, top, BLOCK_SIZE.x);
     AddWall(block, top, BLOCK_SIZE.y);
 }
@@ -97,7 +105,8 @@ void BuildTerrain(Object& root, const SegmentLayout& layout) {
 }
 
 void AddLedge(Object& object, SegmentLayout::Ledge::Size size, const SegmentLayout& layout) {
-    object.Add<SpriteRenderer>(layout.Terrain("ledge_" + std::string(EnumName(size))), SortingLayer::TERRAIN, LEDGE);
+    const Sprite picture = layout.Terrain("ledge_" + std::string(EnumName(size)));
+    Pieces::Place(object, "Picture", {LedgeWidth(size) / 2, 0}).Add<SpriteRenderer>(picture, SortingLayer::TERRAIN, LEDGE_ORDER);
     AddFloor(object, {}, LedgeWidth(size));
 }
 
