@@ -47,7 +47,7 @@ void AddMarkers(Object& root, const SegmentLayout& layout) {
     }
     if (layout.hardmodeStart) {
         Object& start = Pieces::Place(root, "HardmodeStart", {*layout.hardmodeStart, 0});
-        start.Add<SpriteRenderer>("props/road/hardmode_gate", SortingLayer::PROPS);
+        start.Add<SpriteRenderer>("props/road/hardmode_banner", SortingLayer::PROPS);
         Pieces::AddTrigger(start, Layer::RELAYS, Pieces::Standing({2, Pieces::SKY_HIGH}));
         start.Add<HardmodeTrigger>();
     }

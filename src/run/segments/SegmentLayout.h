@@ -44,8 +44,9 @@ struct SegmentLayout {
     };
 
     struct Trap {
-        /// Ambush spikes rise as the hero comes near; pulsing ones keep a beat. A sniper aims from above.
-        enum class Kind { spikes, ambush_spikes, pulsing_spikes, saw, arrow, sniper };
+        /// Ambush spikes rise as the hero comes near; pulsing ones keep a beat. An arrow is loosed when the
+        /// hero is in its line, a sentry's as soon as the hero is near.
+        enum class Kind { spikes, ambush_spikes, pulsing_spikes, saw, arrow, sentry };
 
         Kind kind = Kind::spikes;
         Vec2 at{};

@@ -13,7 +13,7 @@ namespace soulstride {
 namespace {
 
 constexpr Vec2 LEFT{-1, 0};
-constexpr Vec2 MUZZLE{-0.6f, 0};
+constexpr Vec2 MUZZLE{-1, 0};
 constexpr Vec2 ARROW_SIZE{0.8f, 0.25f};
 
 }  // namespace

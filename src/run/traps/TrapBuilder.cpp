@@ -19,16 +19,20 @@ namespace {
 
 // World units. What hurts is a little smaller than its picture, and what rewards a little larger.
 constexpr Vec2 SPIKES_SIZE{1.5f, 0.7f};
-constexpr Vec2 SAW_SIZE{1.3f, 1};
+constexpr Vec2 SAW_SIZE{1.2f, 1.5f};
 constexpr Vec2 PLATE_REACH{2.6f, 2};
-constexpr Vec2 PORTCULLIS_SIZE{1, 4};
+constexpr Vec2 PORTCULLIS_SIZE{1, 4.2f};
+constexpr float PORTCULLIS_LIFT = 3.4f;
+constexpr Vec2 SAW_AXLE{0, 1.08f};
+constexpr Vec2 SPIKE_SHAFTS{0, -0.4f};
+constexpr Vec2 WARNING_SIGN{-5, 0};
 constexpr float EARSHOT = 12;
-constexpr float ARROW_HEIGHT = 1;
+constexpr float ARROW_HEIGHT = 1.2f;
 
 /// Degrees a second.
 constexpr float SAW_SPIN = 720;
-/// Degrees below the horizontal.
-constexpr float SNIPER_TILT = 38;
+/// Brings the portcullis down to what a held jump clears.
+constexpr float PORTCULLIS_SCALE = 0.7f;
 
 TriggerZone& AddZone(Object& trap, float before, float behind) {
     Object& zone = trap.AddChild("Zone");
@@ -43,14 +47,15 @@ void AddSpikes(Object& trap) {
 }
 
 TriggerSpikes& AddTriggerSpikes(Object& trap) {
-    trap.AddChild("Body").Add<SpriteRenderer>("props/road/trigger_spikes", SortingLayer::PROPS);
-    trap.Add<SpriteRenderer>("props/road/trigger_base", SortingLayer::PICKUPS);
+    Pieces::Place(trap.AddChild("Body"), "Shafts", SPIKE_SHAFTS).Add<SpriteRenderer>("props/road/trigger_spikes", SortingLayer::PROPS);
+    trap.Add<SpriteRenderer>("props/road/trigger_spikes_base", SortingLayer::PICKUPS);
     Pieces::AddTrigger(trap, Layer::TRAPS, Pieces::Standing(SPIKES_SIZE));
     return trap.Add<TriggerSpikes>(TrapTuning::Load().triggerSpikesDamage);
 }
 
 void AddAmbushSpikes(Object& trap) {
     TriggerSpikes& spikes = AddTriggerSpikes(trap);
+    Pieces::Place(trap, "Sign", WARNING_SIGN).Add<SpriteRenderer>("props/road/warning_sign", SortingLayer::PROPS);
     TriggerZone& zone = AddZone(trap, TrapTuning::Load().ambushRange, SPIKES_SIZE.x);
     zone.onTriggerEnter.Subscribe(&spikes, &TriggerSpikes::OnTrigger);
     zone.onTriggerExit.Subscribe(&spikes, &TriggerSpikes::OnReset);
@@ -70,8 +75,8 @@ void AddPulsingSpikes(Object& trap) {
 }
 
 void AddSaw(Object& trap) {
-    trap.Add<SpriteRenderer>("props/road/saw", SortingLayer::PROPS).spin = SAW_SPIN;
-    trap.Add<SpriteRenderer>("props/road/saw_base", SortingLayer::PICKUPS);
+    Pieces::Place(trap, "Blade", SAW_AXLE).Add<SpriteRenderer>("props/road/saw", SortingLayer::PROPS).spin = SAW_SPIN;
+    trap.Add<SpriteRenderer>("props/road/saw_mount", SortingLayer::PICKUPS);
     Pieces::AddTrigger(trap, Layer::TRAPS, Pieces::Standing(SAW_SIZE));
     auto& saw = trap.Add<CircularSaw>(TrapTuning::Load().sawDamage);
     TriggerZone& zone = AddZone(trap, EARSHOT, EARSHOT / 2);
@@ -79,12 +84,11 @@ void AddSaw(Object& trap) {
     zone.onTriggerExit.Subscribe(&saw, &CircularSaw::StopSounds);
 }
 
-void AddArrowTrap(Object& trap, bool sniper) {
+void AddArrowTrap(Object& trap, bool aims) {
     const TrapTuning& tuning = TrapTuning::Load();
     Object& bow = Pieces::Place(trap, "Bow", {0, ARROW_HEIGHT});
-    bow.rotation = sniper ? SNIPER_TILT : 0;
-    bow.Add<SpriteRenderer>("props/road/arrow_trap", SortingLayer::PROPS);
-    bow.Add<ArrowTrap>(ArrowTrap::Settings{tuning.arrowRange, !sniper, tuning.arrowSpeed, tuning.arrowDamage});
+    trap.Add<SpriteRenderer>("props/road/arrow_trap", SortingLayer::PROPS);
+    bow.Add<ArrowTrap>(ArrowTrap::Settings{tuning.arrowRange, aims, tuning.arrowSpeed, tuning.arrowDamage});
 }
 
 Gate& AddHatch(Object& gate, float depth, const SegmentLayout& layout) {
@@ -95,12 +99,12 @@ Gate& AddHatch(Object& gate, float depth, const SegmentLayout& layout) {
 
 Gate& AddPortcullis(Object& gate) {
     Object& bars = gate.AddChild("Bars");
-    bars.Add<SpriteRenderer>("props/road/gate", SortingLayer::PROPS);
+    bars.Add<SpriteRenderer>("props/road/gate", SortingLayer::PROPS).size *= PORTCULLIS_SCALE;
     const Vec2 top{-PORTCULLIS_SIZE.x / 2, PORTCULLIS_SIZE.y};
     AddWall(bars, top, PORTCULLIS_SIZE.y);
     AddFloor(bars, top, PORTCULLIS_SIZE.x);
-    gate.Add<SpriteRenderer>("props/road/gate_frame", SortingLayer::PROPS, 1);
-    return gate.Add<Gate>(bars, Gate::Settings{.targetPosY = PORTCULLIS_SIZE.y, .timeToReachTarget = 0.4f});
+    gate.Add<SpriteRenderer>("props/road/gate_frame", SortingLayer::PROPS, 1).size *= PORTCULLIS_SCALE;
+    return gate.Add<Gate>(bars, Gate::Settings{.targetPosY = PORTCULLIS_LIFT, .timeToReachTarget = 0.4f});
 }
 
 }  // namespace
@@ -115,8 +119,8 @@ void BuildTrap(Object& root, const SegmentLayout::Trap& trap) {
         case ambush_spikes: return AddAmbushSpikes(object);
         case pulsing_spikes: return AddPulsingSpikes(object);
         case saw: return AddSaw(object);
-        case arrow: return AddArrowTrap(object, false);
-        case sniper: return AddArrowTrap(object, true);
+        case arrow: return AddArrowTrap(object, true);
+        case sentry: return AddArrowTrap(object, false);
     }
 }
 
@@ -128,7 +132,7 @@ void BuildGate(Object& root, const SegmentLayout::Gate& gate, const SegmentLayou
     object.Add<Resettable>().OnReset.Subscribe(&mechanism, &Gate::ResetPosition);
 
     Object& plate = Pieces::Place(root, "Plate", gate.plate);
-    plate.Add<SpriteRenderer>("props/road/plate", SortingLayer::PICKUPS);
+    plate.Add<SpriteRenderer>("props/road/pressure_plate", SortingLayer::PICKUPS);
     Pieces::AddTrigger(plate, Layer::RELAYS, Pieces::Standing(PLATE_REACH));
     plate.Add<PressurePlate>().OnTrigger.Subscribe(&mechanism, &Gate::Move);
 
