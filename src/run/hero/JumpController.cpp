@@ -5,6 +5,7 @@
 #include "economy/statistics/Statistics.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Clock.h"
+#include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/HeroTuning.h"
 #include "run/hero/Player.h"
 #include "run/mining/ResourceNodeController.h"
@@ -26,7 +27,8 @@ void JumpController::Tick() {
 
 bool JumpController::WantsToJump() const {
     const Player* hero = Player::Instance();
-    return InputController::Instance()->actionDown && !_preventJumping && hero->IsGrounded() && !hero->IsDead();
+    return InputController::Instance()->actionDown && !_preventJumping && hero->IsGrounded() && !hero->IsDead() &&
+           !TutorialTextController::Instance()->IsActive();
 }
 
 bool JumpController::IsRiseCut() {

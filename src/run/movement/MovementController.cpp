@@ -7,6 +7,8 @@
 #include "engine/graphics/Curve.h"
 #include "engine/scene/Clock.h"
 #include "items/equipment/EquipmentUI.h"
+#include "progression/tutorial/TutorialNPC.h"
+#include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/Player.h"
 #include "run/mining/ResourceNodeController.h"
 #include "run/movement/GameData.h"
@@ -30,7 +32,9 @@ bool IsMining() {
 }
 
 bool IsPlayerReading() {
-    return PopupMessage::Instance()->IsShown() || EquipmentUI::Instance()->IsOpen();
+    const auto isTalking = [](const TutorialNPC* figure) { return figure->State() == TutorialState::ACTIVE; };
+    return TutorialTextController::Instance()->IsActive() || PopupMessage::Instance()->IsShown() ||
+           EquipmentUI::Instance()->IsOpen() || std::ranges::any_of(FindAll<TutorialNPC>(), isTalking);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "combat/enemies/EnemySpawner.h"
 #include "economy/coins/Coin.h"
 #include "progression/hardmode/HardmodeTrigger.h"
+#include "progression/tutorial/TutorialNPC.h"
 #include "run/mining/ResourceNodeSpawner.h"
 #include "run/powerups/PowerUpSpawner.h"
 #include "run/segments/Layers.h"
@@ -44,6 +45,9 @@ void AddSpawnPoints(Object& root, const SegmentLayout& layout) {
 void AddMarkers(Object& root, const SegmentLayout& layout) {
     for (const Vec2 zone : layout.cameraZones) {
         Pieces::AddTrigger(root.AddChild("CameraZone"), Layer::CAMERA_ZONE, {{zone.x, 0}, {zone.y - zone.x, Pieces::SKY_HIGH}});
+    }
+    if (layout.guide) {
+        Pieces::Place(root, "Guide", layout.guide->at).Add<TutorialNPC>(layout.guide->type);
     }
     if (layout.hardmodeStart) {
         Object& start = Pieces::Place(root, "HardmodeStart", {*layout.hardmodeStart, 0});
