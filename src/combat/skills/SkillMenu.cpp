@@ -6,6 +6,7 @@
 #include "combat/classes/ClassDisplays.h"
 #include "combat/skills/ClassSkillController.h"
 #include "economy/statistics/Statistics.h"
+#include "engine/data/Enums.h"
 #include "engine/scene/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "ui/menu/TabMenu.h"

@@ -2,6 +2,7 @@
 
 
 #include "combat/classes/ClassController.h"
+#include "combat/classes/ClassDisplays.h"
 #include "core/helpers/Extensions.h"
 #include "economy/properties/CpsProperty.h"
 #include "economy/statistics/Statistics.h"
@@ -75,9 +76,9 @@ void TopBarUI::BuildButtons(Widget& row) {
     _alchemyButton = &AddPageButton(row, "AlchemyButton", "icons/menu/alchemy", MenuPage::ALCHEMY);
     _craftingMenuButton = &AddPageButton(row, "CraftingButton", "icons/menu/crafting", MenuPage::CRAFTING);
     _companionMenuButton = &AddPageButton(row, "CompanionsButton", "icons/menu/companions", MenuPage::COMPANIONS);
-    _classButton = Kit::IconButton(row, "ClassButton", "icons/menu/classes").button;
+    _classButton = &Kit::PlainButton(row, "ClassButton");
     _classButton->onClick.Subscribe(this, [] { ClassController::Instance()->SetNextClass(); });
-    _classButton->SetVisible(false);
+    GetObject().Add<TopBarClassUI>(*_classButton);
     _skillMenuButton = &AddPageButton(row, "SkillsButton", "icons/menu/skills", MenuPage::SKILLS);
 }
 
@@ -100,8 +101,6 @@ void TopBarUI::Listen() {
         this, [this](const LevelProgressArgs& args) { _levelProgressSlider->MoveTo(args.levelProgressRatio); });
     GraphManager::Instance()->Watch<NodeEffect_UnlockPlayerClass>(this, [this](const auto&, bool active) {
         if (active) {
-            // There is something to switch to only from the second class on.
-            _classButton->SetVisible(_skillMenuButton->GetObject().IsActiveSelf());
             _skillMenuButton->SetVisible(true);
         }
     });
