@@ -24,8 +24,11 @@ public:
         void Members(Record& record);
     };
 
+    /// A load has replaced the jobs, and is about to take the time away off them.
+    Event<> onProcessesLoaded;
+
     /// In the order of their start. A job keeps its address until it is removed.
-    const std::list<CraftingProcess>& Processes() const { return _processes; }
+    std::list<CraftingProcess>& Processes() { return _processes; }
 
     /// The amounts are batches.
     CraftingProcess& EnqueueOres(int copperAmount, int ironAmount, int goldAmount, int outputCopper, int outputIron,

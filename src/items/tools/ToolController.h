@@ -7,6 +7,7 @@
 namespace soulstride {
 
 class Record;
+enum class ItemName;
 
 /// What the pickaxe, the hammer and the cauldron share: a level, the experience toward the next, and the record of both.
 class ToolController : public Component {
@@ -38,6 +39,8 @@ protected:
     /// The level was set: at creation, by a load or by a level-up.
     virtual void OnLevelChanged() {}
     virtual void OnLevelUp() {}
+    /// Queues a notice with the level and that tool's icon.
+    void AnnounceLevel(ItemName tool) const;
 
 private:
     SaveData OnSave() { return {_currentXP, _level}; }
