@@ -33,21 +33,14 @@ int Experience(const ItemSO* ore) {
     return name == ItemName::GoldOre ? 3 : name == ItemName::IronOre ? 2 : 1;
 }
 
-void AddSign(Object& indicator, Sprite sprite, float side, int order) {
-    SpriteRenderer& sign = indicator.Add<SpriteRenderer>(sprite, SortingLayer::PICKUPS, order);
-    sign.size = {side, side};
-    sign.bob = 0.1f;
-}
-
 }  // namespace
 
 void ResourceNode::Build(Object& object) {
     Object& rock = object.AddChild("Rock");
     rock.Add<SpriteRenderer>("props/road/ore_node", SortingLayer::PICKUPS);
     Object& indicator = object.AddChild("MissingPickaxe");
-    indicator.position = {0, 3.2f};
-    AddSign(indicator, "icons/items/pickaxe", 1.1f, 1);
-    AddSign(indicator, "icons/ui/forbidden", 1.5f, 2);
+    indicator.position = {0, 2.8f};
+    indicator.Add<SpriteRenderer>("props/road/missing_pickaxe", SortingLayer::PICKUPS, 1).bob = 0.1f;
     object.Add<Collider>("Pickups", Collider::Kind::TRIGGER, Vec2{2, 2}, MIDDLE);
     object.Add<ResourceNode>(rock, indicator);
 }

@@ -1,5 +1,7 @@
 #include "run/powerups/PowerUp.h"
 
+#include <array>
+
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
@@ -11,21 +13,16 @@ namespace soulstride {
 
 namespace {
 
-SpriteRenderer& AddLayer(Object& object, Sprite sprite, float side, int order) {
-    SpriteRenderer& layer = object.Add<SpriteRenderer>(sprite, SortingLayer::PICKUPS, order);
-    layer.size = {side, side};
-    layer.bob = 0.15f;
-    return layer;
-}
+constexpr std::array PICTURES{"damage", "coin_value", "stamina", "souls", "equipment", "items"};
 
 }  // namespace
 
 void PowerUp::Build(Object& object, PowerUpType powerUpType) {
-    SpriteRenderer& rays = AddLayer(object, "ui/kit/rays", 3.6f, 0);
-    rays.color = Color::Hex(0xffe27a);
+    SpriteRenderer& rays = object.Add<SpriteRenderer>("ui/kit/rays", SortingLayer::PICKUPS);
+    rays.size = {4, 4};
     rays.spin = 40;
-    AddLayer(object, "props/road/power_up", 1.8f, 1);
-    AddLayer(object, PowerUpIcon(powerUpType), 1.1f, 2);
+    const std::string picture = std::string("props/road/power_up_") + PICTURES[static_cast<int>(powerUpType)];
+    object.Add<SpriteRenderer>(picture, SortingLayer::PICKUPS, 1).bob = 0.15f;
     object.Add<Collider>("Pickups", Collider::Kind::TRIGGER, Vec2{1.6f, 1.6f});
     object.Add<PowerUp>(powerUpType);
 }
