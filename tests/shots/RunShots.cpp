@@ -37,7 +37,7 @@ const Shot FOREST{"run_forest", On(WorldName::FOREST, "forest/thorn_patch", 10)}
 const Shot COAST{"run_coast", On(WorldName::COAST, "coast/stepping_stones", 7)};
 const Shot CAVERN{"run_cavern", On(WorldName::CAVERN, "cavern/grinder", 14)};
 const Shot DEATH_REALM{"run_death_realm", Die};
-const Shot GATE{"run_gate", On(WorldName::FOREST, "forest/ruined_gate", 13.5f, 4.2f)};
+const Shot GATE{"run_gate", On(WorldName::FOREST, "forest/ruined_gate", 13.5f, 4.6f)};
 const Shot HATCH{"run_hatch", On(WorldName::COAST, "coast/smugglers_cove", 7)};
 const Shot LOWER_PATH{"run_lower_path", On(WorldName::FOREST, "forest/root_cellar", 32, -5.4f)};
 const Shot AMBUSH{"run_ambush", On(WorldName::CAVERN, "cavern/false_floor", 17)};

@@ -3,6 +3,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/fight/CombatController.h"
 #include "combat/fight/StompAttack.h"
+#include "combat/health/HealthBar.h"
 #include "combat/health/HealthSystem.h"
 #include "combat/health/PlayerHealthBarUI.h"
 #include "core/debug/DebugGlobals.h"
@@ -63,6 +64,7 @@ void Player::OnCreated() {
 void Player::OnStarted() {
     FollowMaxHealth();
     ForceRunAnimation();
+    PlayerHealthBarUI::Instance()->GetHealthBar().Init(*GetHealthSystem());
 }
 
 void Player::Tick() {
