@@ -17,7 +17,7 @@ public:
     /// A class skill's bonus, as a fraction.
     float TempBonusBlockChance() const { return _tempBonusBlockChance; }
     void SetTempBonusBlockChance(float chance) { _tempBonusBlockChance = chance; }
-    /// The share of a strike that a block lets through.
+    /// The share of a strike that a block absorbs.
     float ReductionFactor() const { return _reductionFactor; }
     void SetReductionFactor(float factor) { _reductionFactor = factor; }
 

@@ -1,0 +1,133 @@
+#include "core/debug/CheatMenu.h"
+
+#include "combat/quicktime/QuickTimeEventDifficultySO.h"
+#include "combat/quicktime/QuicktimeController.h"
+#include "combat/quicktime/TapEvent.h"
+#include "core/debug/DebugGlobals.h"
+#include "core/debug/DebugLog.h"
+#include "core/helpers/Helper.h"
+#include "economy/wallet/CurrencyController.h"
+#include "engine/Engine.h"
+#include "engine/data/Assets.h"
+#include "items/inventory/Inventory.h"
+#include "items/inventory/ItemSO.h"
+#include "platform/Display.h"
+#include "progression/hardmode/HardmodeController.h"
+#include "progression/offline/OfflineProgressController.h"
+#include "run/movement/MovementController.h"
+#include "run/powerups/PowerUpController.h"
+#include "ui/hud/HudController.h"
+#include "ui/kit/Kit.h"
+
+namespace soulstride {
+
+void CheatMenu::OnStarted() {
+    Button& open = *Kit::IconButton(HudController::Instance()->Hud(), "CheatMenuButton", "icons/ui/bug").button;
+    open.Place(At::RIGHT, {-10, 0});
+    open.onClick.Subscribe(this, &CheatMenu::Show);
+
+    Canvas& screen = Kit::Screen(GetObject(), "CheatScreen", Theme::Order::MENU);
+    _container = &Kit::Panel(screen, "CheatMenu").Fill(16).Column(Theme::GAP).Padding(18);
+    _container->SetVisible(false);
+    Widget& heading = Kit::Across(*_container, 24);
+    Kit::Label(heading, Theme::TITLE, "Cheats").Grow();
+    Kit::Label(heading, Theme::NOTE, TheDevice().display ? TheDevice().display->DriverName() : "No display");
+    Kit::CloseButton(heading, "CloseCheats").onClick.Subscribe(this, &CheatMenu::Hide);
+
+    Widget& list = Kit::List(*_container, "Cheats");
+    Widget& buttons = list.Add("Buttons").Grid(5, Theme::GAP);
+    AddCheats(buttons);
+    AddChallenges(buttons);
+    AddTools(buttons);
+    AddSwitches(list.Add("Switches").Grid(3, Theme::GAP));
+    Widget& items = list.Add("Items").Grid(3, Theme::GAP);
+    for (const ItemSO* item : Helper::GetResources<ItemSO>("Items")) {
+        AddItemSlot(items, *item);
+    }
+}
+
+void CheatMenu::AddCheats(Widget& grid) {
+    AddButton(grid, "Coins", [] { CurrencyController::Instance()->DebugGetCoins(); });
+    AddButton(grid, "Stones for the tree", DebugGlobals::GetSoulStonesToUnlockSkillTree);
+    AddButton(grid, "Unlock the tree", DebugGlobals::UnlockSkillTree);
+    AddButton(grid, "World level +1", DebugGlobals::IncWorldLevel);
+    AddButton(grid, "Equipment", [this] {
+        Hide();
+        DebugGlobals::CreateEquipment();
+    });
+    AddButton(grid, "An hour away", [this] {
+        Hide();
+        OfflineProgressController::Instance()->DEBUG_Evaluate(1);
+    });
+}
+
+void CheatMenu::AddChallenges(Widget& grid) {
+    AddButton(grid, "Hardmode kills", [] { HardmodeController::Instance()->CountTowardStart(HardmodeController::KILLS_NEEDED_TO_START); });
+    AddButton(grid, "Quick-time event", [this] {
+        Hide();
+        QuicktimeController::Instance()->StartRandomQuicktimeEvent(Assets().Load<QuickTimeEventDifficultySO>("quicktime/normal"));
+    });
+    AddButton(grid, "Rhythm strip", [this] {
+        Hide();
+        Object& strip = TapEvent::Instance()->GetObject();
+        strip.SetActive(!strip.IsActiveSelf());
+    });
+}
+
+void CheatMenu::AddTools(Widget& grid) {
+    AddButton(grid, "Save", DebugGlobals::SaveGame);
+    AddButton(grid, "Reload", DebugGlobals::Reload);
+    AddButton(grid, "Delete the save", DebugGlobals::DeleteSaveFile);
+    AddButton(grid, "Clear preferences", DebugGlobals::ClearPreferences);
+    AddButton(grid, "Toggle the log", [] { DebugLog::Instance()->Toggle(); });
+    AddButton(grid, "Clear the log", [] { DebugLog::Instance()->Clear(); });
+}
+
+void CheatMenu::AddSwitches(Widget& grid) {
+    AddSwitch(grid, "No fights", [](bool on) { DebugGlobals::Instance()->preventCombat = on; });
+    AddSwitch(grid, "God mode", [](bool on) { DebugGlobals::Instance()->godMode = on; });
+    AddSwitch(grid, "One-hit kills", [](bool on) { DebugGlobals::Instance()->instaKillMode = on; });
+    AddSwitch(grid, "No offline rewards", [](bool on) { DebugGlobals::Instance()->preventOfflineRewards = on; });
+    AddSwitch(grid, "Tenfold experience", [](bool on) { DebugGlobals::Instance()->xpMultiplicator = on ? 10 : 1; });
+    AddSwitch(grid, "Power-ups everywhere", OnTogglePowerUpChance);
+}
+
+void CheatMenu::AddItemSlot(Widget& grid, const ItemSO& item) {
+    Widget& row = Kit::Row(grid, std::string(EnumName(item.itemName)));
+    Kit::Icon(row, item.icon, 60);
+    for (const int amount : {1, 100}) {
+        AddButton(row, "+" + std::to_string(amount), [&item, amount] { Inventory::Instance()->AddItem(&item, amount, true, true); }).Grow();
+    }
+    Kit::IconButton(row, "RemoveAll", "icons/ui/trash", Kit::Tone::DANGER).button->onClick.Subscribe(this, [&item] {
+        Inventory::Instance()->RemoveItem(&item, Inventory::Instance()->GetItemCount(&item));
+    });
+}
+
+Widget& CheatMenu::AddButton(Widget& parent, const std::string& label, std::function<void()> action) {
+    const Kit::LabeledButton made = Kit::TextButton(parent, label, {});
+    made.label->SetText(label);
+    made.button->onClick.Subscribe(this, std::move(action));
+    return made.button->Width(0);
+}
+
+void CheatMenu::AddSwitch(Widget& parent, const std::string& label, std::function<void(bool)> set) {
+    Widget& row = Kit::Row(parent, label);
+    Kit::Label(row, Theme::BODY, label).Grow();
+    Kit::Switch(row, "Switch").onValueChanged.Subscribe(this, std::move(set));
+}
+
+void CheatMenu::Show() {
+    MovementController::Instance()->StopMoving();
+    _container->SetVisible(true);
+}
+
+void CheatMenu::Hide() {
+    MovementController::Instance()->StartMoving();
+    _container->SetVisible(false);
+}
+
+void CheatMenu::OnTogglePowerUpChance(bool on) {
+    PowerUpController::Instance()->DEBUG_AddSpawnChance(on ? 100 : -100);
+}
+
+}  // namespace soulstride

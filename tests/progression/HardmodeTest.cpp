@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "core/save/SaveSystem.h"
+#include "items/drops/DropsSO.h"
+#include "progression/hardmode/HardmodeController.h"
+#include "progression/hardmode/HardmodeTuning.h"
+#include "run/worlds/WorldController.h"
+#include "support/Arena.h"
+#include "run/worlds/ReanimateMenu.h"
+#include "ui/hud/HudController.h"
+
+namespace soulstride {
+
+namespace {
+
+constexpr WorldName FOREST = WorldName::FOREST;
+
+class Hardmode : public testing::Test {
+protected:
+    Hardmode() {
+        HardmodeTuning::Load().killsNeeded = 3;
+        Arena::TuneCobra(1, 1, 1).drops->EquipmentDrops().dropChance = -1;
+        DebugGlobals::Instance()->preventCombat = true;
+        SaveSystem::Instance()->onSavedLocal.Subscribe(&listener, [this] { ++saves; });
+    }
+
+    static HardmodeController& Mode() { return *HardmodeController::Instance(); }
+    static int WorldLevel() { return WorldController::Instance()->GetWorldLevel(FOREST).ToInt(); }
+
+    static void Start() {
+        Mode().InitHardmode(FOREST);
+        Mode().StartHardmode();
+    }
+
+    void Win() {
+        Start();
+        Arena::KillInstantly(rig, 3);
+        rig.Advance(2);
+    }
+
+    bool CanSave() {
+        const int before = saves;
+        SaveSystem::Instance()->Save();
+        return saves > before;
+    }
+
+    Rig rig;
+    Tracked listener;
+    int saves = 0;
+};
+
+TEST_F(Hardmode, IsStartedFromTheWorldMenuAndWonForASoulBonus) {
+    Mode().CountTowardStart(999);
+    Arena::KillInstantly(rig, 2);
+    EXPECT_EQ(Mode().GetKillsToStart(FOREST).first, 1000);
+    rig.Tap("MenuButton");
+    rig.Tap("WorldsTab");
+    rig.Tap("StartHardmode");
+    EXPECT_TRUE(rig.FindWidget("GetReady"));
+    EXPECT_FALSE(CanSave());
+
+    ASSERT_TRUE(rig.AdvanceUntil([] { return Mode().IsHardmode(); }, 40));
+    EXPECT_EQ(WorldLevel(), 25);
+    Arena::KillInstantly(rig, 2);
+    EXPECT_EQ(rig.TextOf("HardmodeProgress"), "2/3");
+    Arena::KillInstantly(rig);
+    EXPECT_FALSE(Mode().IsUnderWay());
+
+    rig.Restart();
+    EXPECT_EQ(WorldLevel(), 1);
+    EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 50);
+    EXPECT_EQ(Mode().GetKillsToStart(FOREST).first, 3);
+    EXPECT_FLOAT_EQ(Mode().TotalSoulBonusFactor(), 1.5f);
+    rig.Tap("MenuButton");
+    rig.Tap("WorldsTab");
+    EXPECT_EQ(rig.TextOf("HardmodeSoulBonus"), "Soul bonus: +50%");
+}
+
+TEST_F(Hardmode, DeathLowersTheNextLevelButNeverTheRecord) {
+    Win();
+    Win();
+    for (int death = 0; death < 6; ++death) {
+        Start();
+        Player::Instance()->onDeath.Raise();
+    }
+    EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 45);
+    EXPECT_EQ(WorldLevel(), 1);
+    EXPECT_TRUE(CanSave());
+    Win();
+    EXPECT_EQ(Mode().GetHighestHardmodeLevel(FOREST), 50);
+}
+
+TEST_F(Hardmode, TheUsualTopBarIsBackAfterReanimation) {
+    Start();
+    Player::Instance()->TakeDamage(LargeNumber(1e30), false);
+    ASSERT_TRUE(rig.AdvanceUntil([] { return WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM; }));
+    rig.Advance(3);
+    ReanimateMenu::Instance()->OnReanimateButtonClick(0);
+    rig.Advance(3);
+    EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 25);
+    EXPECT_FALSE(HudController::Instance()->IsTopBarHidden());
+    EXPECT_FALSE(rig.FindWidget("HardmodeProgress"));
+}
+
+TEST_F(Hardmode, RefusesAWorldWithoutACourseAndAStartWithoutPreparation) {
+    Mode().InitHardmode(WorldName::CAVERN);
+    Mode().StartHardmode();
+    EXPECT_TRUE(rig.Logged("Hardmode in [CAVERN] not supported!"));
+    EXPECT_FALSE(Mode().IsUnderWay());
+    EXPECT_TRUE(CanSave());
+}
+
+}  // namespace
+
+}  // namespace soulstride
