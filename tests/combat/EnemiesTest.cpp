@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 #include "combat/enemies/EnemyLDTController.h"
@@ -7,9 +7,9 @@
 #include "combat/enemies/WorldEnemyTableSO.h"
 #include "combat/levels/EnemyLevelController.h"
 #include "core/save/SaveSystem.h"
+#include "engine/graphics/Animator.h"
 #include "items/drops/DropsSO.h"
 #include "run/worlds/WorldController.h"
-#include "engine/graphics/Animator.h"
 #include "support/Arena.h"
 
 namespace soulstride {

@@ -103,7 +103,8 @@ TEST_F(Fight, ACriticalHitDoubles) {
 TEST_F(Fight, StrikesAreDodgedOnceThenBlockedOrTaken) {
     Dice().Fix(0.99f);
     LargeNumber absorbed;
-    combat.OnPlayerBlocked.Subscribe(&listener, [&](const CombatController::OnPlayerBlockedEventArgs& block) { absorbed = block.blockedDamage; });
+    combat.OnPlayerBlocked.Subscribe(
+        &listener, [&](const CombatController::OnPlayerBlockedEventArgs& block) { absorbed = block.blockedDamage; });
     combat.DodgeNextAttack(true);
     Begin(1e6, 8, 1);
     rig.Advance(1);

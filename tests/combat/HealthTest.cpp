@@ -15,7 +15,8 @@ TEST(HealthSystem, DiesBelowOnePointAndReportsDeathBeforeTheChange) {
         double left;
         std::string events;
     };
-    for (const Case& hit : {Case{0, 10, ""}, Case{9, 1, "changed "}, Case{9.5, 0, "died changed "}, Case{1e30, 0, "died changed "}}) {
+    for (const Case& hit :
+         {Case{0, 10, ""}, Case{9, 1, "changed "}, Case{9.5, 0, "died changed "}, Case{1e30, 0, "died changed "}}) {
         HealthSystem health;
         std::string events;
         health.onDeath.Subscribe(&health, [&] { events += "died "; });

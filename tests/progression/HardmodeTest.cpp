@@ -4,9 +4,9 @@
 #include "items/drops/DropsSO.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/hardmode/HardmodeTuning.h"
+#include "run/worlds/ReanimateMenu.h"
 #include "run/worlds/WorldController.h"
 #include "support/Arena.h"
-#include "run/worlds/ReanimateMenu.h"
 #include "ui/hud/HudController.h"
 
 namespace soulstride {
@@ -93,7 +93,8 @@ TEST_F(Hardmode, DeathLowersTheNextLevelButNeverTheRecord) {
 TEST_F(Hardmode, TheUsualTopBarIsBackAfterReanimation) {
     Start();
     Player::Instance()->TakeDamage(LargeNumber(1e30), false);
-    ASSERT_TRUE(rig.AdvanceUntil([] { return WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM; }));
+    ASSERT_TRUE(
+        rig.AdvanceUntil([] { return WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM; }));
     rig.Advance(3);
     ReanimateMenu::Instance()->OnReanimateButtonClick(0);
     rig.Advance(3);

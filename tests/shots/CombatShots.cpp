@@ -39,39 +39,39 @@ const Shot BOSS{"combat_boss", [](Rig& rig) { TradeBlows(rig, EnemyType::GIANT_M
 const Shot OVERVIEW{"combat_overview", OpenOverview};
 
 const Shot FULL_OVERVIEW{"combat_overview_unlocked", [](Rig& rig) {
-    DebugGlobals::UnlockSkillTree();
-    OpenOverview(rig);
-    rig.Reach("Enemies/MimicCoast");
-}};
+                             DebugGlobals::UnlockSkillTree();
+                             OpenOverview(rig);
+                             rig.Reach("Enemies/MimicCoast");
+                         }};
 
 const Shot GET_READY{"combat_hardmode_ready", PrepareHardmode};
 
 const Shot HARDMODE{"combat_hardmode", [](Rig& rig) {
-    Arena::TuneCobra(1, 1, 1).drops->EquipmentDrops().dropChance = -1;
-    Arena::Unlock(Feature::REDUCE_ENEMY_LEVEL);
-    PrepareHardmode(rig);
-    HardmodeController::Instance()->StartHardmode();
-    Arena::KillInstantly(rig, 7);
-    rig.Advance(1.5f);
-}};
+                        Arena::TuneCobra(1, 1, 1).drops->EquipmentDrops().dropChance = -1;
+                        Arena::Unlock(Feature::REDUCE_ENEMY_LEVEL);
+                        PrepareHardmode(rig);
+                        HardmodeController::Instance()->StartHardmode();
+                        Arena::KillInstantly(rig, 7);
+                        rig.Advance(1.5f);
+                    }};
 
 const Shot QUICKTIME{"combat_quicktime", [](Rig& rig) {
-    DebugGlobals::Instance()->preventCombat = true;
-    TapEvent::Instance()->GetObject().SetActive(true);
-    rig.Advance(2.5f);
-    QuickTimeEventDifficultySO difficulty{.durationPerTap = 1, .tapCountMin = 4, .tapCountMax = 4};
-    QuicktimeController::Instance()->StartRandomQuicktimeEvent(difficulty);
-    rig.TapAt({400, 300});
-    rig.Advance(0.6f);
-}};
+                         DebugGlobals::Instance()->preventCombat = true;
+                         TapEvent::Instance()->GetObject().SetActive(true);
+                         rig.Advance(2.5f);
+                         QuickTimeEventDifficultySO difficulty{.durationPerTap = 1, .tapCountMin = 4, .tapCountMax = 4};
+                         QuicktimeController::Instance()->StartRandomQuicktimeEvent(difficulty);
+                         rig.TapAt({400, 300});
+                         rig.Advance(0.6f);
+                     }};
 
 const Shot CHEATS{"combat_cheats", [](Rig& rig) {
-    if (!CheatMenu::Instance()) {
-        rig.Root().AddChild("Cheats").Add<CheatMenu>();
-    }
-    rig.Step(2);
-    rig.Tap("CheatMenuButton");
-}};
+                      if (!CheatMenu::Instance()) {
+                          rig.Root().AddChild("Cheats").Add<CheatMenu>();
+                      }
+                      rig.Step(2);
+                      rig.Tap("CheatMenuButton");
+                  }};
 
 }  // namespace
 

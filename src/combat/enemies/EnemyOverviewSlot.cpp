@@ -9,6 +9,7 @@
 #include "engine/text/NumberFormat.h"
 #include "items/drops/DropsSO.h"
 #include "items/inventory/ItemSO.h"
+#include "items/tools/CauldronController.h"
 #include "run/worlds/WorldManager.h"
 #include "ui/kit/Kit.h"
 
@@ -86,7 +87,8 @@ void EnemyOverviewSlot::ListDrops() {
     AddChance(*_drops, "icons/menu/equipment", _enemy.drops->EquipmentDrops().dropChance);
     for (const auto& row : _enemy.drops->ItemDrops().lootDropItems) {
         if (row.item.SO) {
-            AddChance(*_drops, row.item.SO->icon, row.item.dropChance);
+            AddChance(*_drops, row.item.SO->icon,
+                      row.item.dropChance * CauldronController::Instance()->ItemDropChanceFactor());
         }
     }
 }

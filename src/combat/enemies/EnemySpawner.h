@@ -9,8 +9,8 @@ namespace soulstride {
 class Enemy;
 struct WorldEnemyTableSO;
 
-/// A place in a segment where an enemy may stand. It takes one from the pool when the segment is laid, and gives it back,
-/// dead or alive, when the segment is taken away.
+/// A place in a segment where an enemy may stand. It takes one from the pool when the segment is laid, and gives it
+/// back, dead or alive, when the segment is taken away.
 class EnemySpawner final : public Component {
 public:
     /// `table` is a resource path, such as "enemy_tables/forest".

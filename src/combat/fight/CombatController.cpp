@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/RandomSource.h"
 #include "items/loot/LootController.h"
+#include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/JumpController.h"
 #include "run/hero/Player.h"
 #include "run/movement/MovementController.h"
@@ -38,6 +39,7 @@ void PayCoinsPerHit() {
 }  // namespace
 
 void CombatController::StartFight(Enemy& enemy) {
+    TutorialTextController::Instance()->Show(TutorialTextController::TutorialState::FIRST_FIGHT);
     _enemy = &enemy;
     SetState(CombatState::START);
 }

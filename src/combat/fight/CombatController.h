@@ -14,8 +14,8 @@ class EnemyInfo;
 ///
 ///   NONE → START → FIGHT → PRE_END → END → NONE        NONE → INSTANT_KILL → NONE
 ///
-/// Only NONE and FIGHT last; the others pass within one call. A fight stops the run but never restarts it: that is left to
-/// the loot, or to the hero's death.
+/// Only NONE and FIGHT last; the others pass within one call. A fight stops the run but never restarts it: that is left
+/// to the loot, or to the hero's death.
 class CombatController final : public Component, public Single<CombatController> {
 public:
     struct CombatEventArgs {

@@ -26,7 +26,8 @@ public:
     };
 
     struct SaveData {
-        std::map<WorldName, EnemyLevelData> data{{WorldName::FOREST, {}}, {WorldName::COAST, {}}, {WorldName::CAVERN, {}}};
+        std::map<WorldName, EnemyLevelData> data{
+            {WorldName::FOREST, {}}, {WorldName::COAST, {}}, {WorldName::CAVERN, {}}};
 
         void Members(Record& record);
     };

@@ -62,10 +62,12 @@ void CheatMenu::AddCheats(Widget& grid) {
 }
 
 void CheatMenu::AddChallenges(Widget& grid) {
-    AddButton(grid, "Hardmode kills", [] { HardmodeController::Instance()->CountTowardStart(HardmodeController::KILLS_NEEDED_TO_START); });
+    AddButton(grid, "Hardmode kills",
+              [] { HardmodeController::Instance()->CountTowardStart(HardmodeController::KILLS_NEEDED_TO_START); });
     AddButton(grid, "Quick-time event", [this] {
         Hide();
-        QuicktimeController::Instance()->StartRandomQuicktimeEvent(Assets().Load<QuickTimeEventDifficultySO>("quicktime/normal"));
+        QuicktimeController::Instance()->StartRandomQuicktimeEvent(
+            Assets().Load<QuickTimeEventDifficultySO>("quicktime/normal"));
     });
     AddButton(grid, "Rhythm strip", [this] {
         Hide();
@@ -96,7 +98,9 @@ void CheatMenu::AddItemSlot(Widget& grid, const ItemSO& item) {
     Widget& row = Kit::Row(grid, std::string(EnumName(item.itemName)));
     Kit::Icon(row, item.icon, 60);
     for (const int amount : {1, 100}) {
-        AddButton(row, "+" + std::to_string(amount), [&item, amount] { Inventory::Instance()->AddItem(&item, amount, true, true); }).Grow();
+        AddButton(row, "+" + std::to_string(amount), [&item, amount] {
+            Inventory::Instance()->AddItem(&item, amount, true, true);
+        }).Grow();
     }
     Kit::IconButton(row, "RemoveAll", "icons/ui/trash", Kit::Tone::DANGER).button->onClick.Subscribe(this, [&item] {
         Inventory::Instance()->RemoveItem(&item, Inventory::Instance()->GetItemCount(&item));

@@ -3,12 +3,12 @@
 #include "core/numbers/Saturating.h"
 #include "core/save/SaveSystem.h"
 #include "economy/wallet/CurrencyController.h"
+#include "engine/data/Enums.h"
 #include "engine/data/Preferences.h"
 #include "engine/scene/RandomSource.h"
 #include "items/equipment/EquipmentFactory.h"
 #include "items/equipment/EquipmentUI.h"
 #include "progression/tree/SkillTree.h"
-#include "engine/data/Enums.h"
 #include "run/worlds/WorldController.h"
 
 namespace soulstride {
@@ -51,7 +51,8 @@ void DebugGlobals::CreateEquipment() {
     const auto rarities = EnumValues<RarityStars>();
     const RarityStars rarity = rarities[Dice().Range(0, static_cast<int>(rarities.size()))];
     const WorldName world = WorldController::Instance()->GetCurrentWorld();
-    EquipmentUI::Instance()->UpdateUI(EquipmentFactory::Instance()->Create(world, rarity, EquipmentFactory::LEVEL_BY_PROGRESS));
+    EquipmentUI::Instance()->UpdateUI(
+        EquipmentFactory::Instance()->Create(world, rarity, EquipmentFactory::LEVEL_BY_PROGRESS));
 }
 
 }  // namespace soulstride

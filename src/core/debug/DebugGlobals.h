@@ -4,8 +4,8 @@
 
 namespace soulstride {
 
-/// The developers' switches and cheats. Only a development build has the keys and the menu that reach them; in any other
-/// the switches stay neutral.
+/// The developers' switches and cheats. Only a development build has the keys and the menu that reach them; in any
+/// other the switches stay neutral.
 class DebugGlobals final : public Component, public Single<DebugGlobals> {
 public:
     bool preventCombat = false;

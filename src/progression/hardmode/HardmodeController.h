@@ -31,7 +31,8 @@ public:
     static constexpr int KILLS_NEEDED_TO_START = 1000;
 
     struct SaveData {
-        std::map<WorldName, HardmodeData> data{{WorldName::FOREST, {}}, {WorldName::COAST, {}}, {WorldName::CAVERN, {}}};
+        std::map<WorldName, HardmodeData> data{
+            {WorldName::FOREST, {}}, {WorldName::COAST, {}}, {WorldName::CAVERN, {}}};
 
         void Members(Record& record);
     };

@@ -10,9 +10,13 @@
 #include "combat/levels/EnemyLevelDecreaseUI.h"
 #include "combat/quicktime/QuicktimeController.h"
 #include "combat/quicktime/TapEvent.h"
+#include "core/debug/CheatKeys.h"
+#include "core/debug/CheatMenu.h"
 #include "core/debug/DebugGlobals.h"
 #include "core/debug/DebugLog.h"
+#include "core/debug/ItemValidityChecker.h"
 #include "core/save/SaveComponent.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Widget.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/hardmode/HardmodeTopBar.h"
@@ -48,7 +52,12 @@ void AddHardmode(Object& hardmode) {
 
 void AddDeveloperTools(Object& tools) {
     tools.Add<DebugGlobals>();
-    tools.Add<DebugLog>();
+    tools.Add<ItemValidityChecker>();
+    if (DEVELOPMENT_BUILD) {
+        tools.Add<DebugLog>();
+        tools.Add<CheatMenu>();
+        tools.Add<CheatKeys>();
+    }
 }
 
 }  // namespace
