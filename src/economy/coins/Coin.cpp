@@ -1,6 +1,5 @@
 #include "economy/coins/Coin.h"
 
-
 #include "economy/coins/CoinController.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"

@@ -1,6 +1,5 @@
 #include "economy/coins/CoinController.h"
 
-
 #include "core/numbers/Saturating.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/wallet/CurrencyController.h"

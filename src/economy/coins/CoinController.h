@@ -5,7 +5,8 @@
 
 namespace soulstride {
 
-/// What one coin is worth. Once the streak is unlocked, every coin collected since the game was started raises that a little.
+/// What one coin is worth. Once the streak is unlocked, every coin collected since the game was started raises that a
+/// little.
 class CoinController final : public AbstractModifierBehaviour, public Single<CoinController> {
 public:
     /// `assets/data/economy/coin_streak.json`.

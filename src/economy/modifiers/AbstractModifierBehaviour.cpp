@@ -1,6 +1,5 @@
 #include "economy/modifiers/AbstractModifierBehaviour.h"
 
-
 #include "core/helpers/Extensions.h"
 #include "items/equipment/Equipment.h"
 #include "run/hero/Player.h"

@@ -7,8 +7,8 @@ namespace soulstride {
 
 class Equipment;
 
-/// A value that outside sources raise: (base + flat contributions) × (1 + percent contributions). The hero's equipment is
-/// followed automatically; power-ups and tree effects are added by those who know them. Nothing here is saved: the
+/// A value that outside sources raise: (base + flat contributions) × (1 + percent contributions). The hero's equipment
+/// is followed automatically; power-ups and tree effects are added by those who know them. Nothing here is saved: the
 /// sources come back by themselves after a load.
 class AbstractModifierBehaviour : public Component {
 public:

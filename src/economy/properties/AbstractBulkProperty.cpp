@@ -90,12 +90,14 @@ bool AbstractBulkProperty::CanPurchase() const {
 
 bool AbstractBulkProperty::Buy(int levels) {
     bool bought = false;
-    CurrencyController::Instance()->Purchase(BulkHelper::GetBulkPurchaseCost(bulkProperty, levels), Currency::COINS, [&] {
-        Statistics::Instance()->UpdateHighestPurchaseCost(PropertyType(), BulkHelper::GetSinglePurchaseCost(bulkProperty));
-        Statistics::Instance()->UpdateHighestPropertyCount(PropertyType(), GetCurrentCount());
-        SetCount(GetCurrentCount() + levels);
-        bought = true;
-    });
+    CurrencyController::Instance()->Purchase(
+        BulkHelper::GetBulkPurchaseCost(bulkProperty, levels), Currency::COINS, [&] {
+            Statistics::Instance()->UpdateHighestPurchaseCost(PropertyType(),
+                                                              BulkHelper::GetSinglePurchaseCost(bulkProperty));
+            Statistics::Instance()->UpdateHighestPropertyCount(PropertyType(), GetCurrentCount());
+            SetCount(GetCurrentCount() + levels);
+            bought = true;
+        });
     return bought;
 }
 

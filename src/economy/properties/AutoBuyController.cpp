@@ -1,6 +1,5 @@
 #include "economy/properties/AutoBuyController.h"
 
-
 #include "economy/properties/AbstractBulkProperty.h"
 #include "economy/properties/AutoBuyUI.h"
 #include "economy/properties/PlayerMenu.h"

@@ -1,6 +1,5 @@
 #include "economy/properties/AutoBuyUI.h"
 
-
 #include "economy/properties/PropertyLook.h"
 #include "engine/data/Enums.h"
 #include "ui/kit/Kit.h"

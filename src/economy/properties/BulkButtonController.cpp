@@ -1,6 +1,5 @@
 #include "economy/properties/BulkButtonController.h"
 
-
 #include "core/helpers/Extensions.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Text.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "economy/properties/BulkSize.h"
 #include "engine/scene/Component.h"
 

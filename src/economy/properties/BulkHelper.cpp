@@ -1,13 +1,13 @@
 #include "economy/properties/BulkHelper.h"
 
-
 #include "economy/statistics/Statistics.h"
 #include "progression/features/FeatureManager.h"
 
 namespace soulstride::BulkHelper {
 
 LargeNumber GetSinglePurchaseCost(const BulkProperty& property) {
-    const LargeNumber price = property.initialPrice * LargeNumber::Pow(property.priceIncPercentage, property.currentCount);
+    const LargeNumber price =
+        property.initialPrice * LargeNumber::Pow(property.priceIncPercentage, property.currentCount);
     const bool reduced = FeatureManager::Instance()->IsReducedPropertyCostFeatureUnlocked();
     return reduced ? price / (10 * Statistics::Instance()->CombinedWorldLevels()) : price;
 }

@@ -1,6 +1,5 @@
 #include "economy/properties/BulkProperty.h"
 
-
 #include "engine/data/Record.h"
 
 namespace soulstride {

@@ -1,6 +1,5 @@
 #include "economy/properties/CpsProperty.h"
 
-
 #include "economy/wallet/CurrencyController.h"
 #include "engine/scene/Clock.h"
 #include "items/alchemy/AlchemyController.h"
@@ -8,11 +7,14 @@
 
 namespace soulstride {
 
-CpsProperty::CpsProperty() : AbstractBulkProperty("properties/cps", EquipmentStats::CPS_FLAT, EquipmentStats::CPS_PERCENT) {}
+CpsProperty::CpsProperty()
+    : AbstractBulkProperty("properties/cps", EquipmentStats::CPS_FLAT, EquipmentStats::CPS_PERCENT) {}
 
 void CpsProperty::OnCreated() {
     AbstractBulkProperty::OnCreated();
-    const auto follow = [this](const IModifier& effect, bool active) { active ? AddModifier(effect) : RemoveModifier(effect); };
+    const auto follow = [this](const IModifier& effect, bool active) {
+        active ? AddModifier(effect) : RemoveModifier(effect);
+    };
     GraphManager::Instance()->Watch<NodeEffect_CpsFlat>(this, follow);
     GraphManager::Instance()->Watch<NodeEffect_CpsPercentage>(this, follow);
 }

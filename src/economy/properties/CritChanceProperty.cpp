@@ -8,7 +8,8 @@
 namespace soulstride {
 
 CritChanceProperty::CritChanceProperty()
-    : AbstractBulkProperty("properties/crit_chance", EquipmentStats::CRIT_CHANCE_FLAT, EquipmentStats::CRIT_CHANCE_PERCENT) {}
+    : AbstractBulkProperty("properties/crit_chance", EquipmentStats::CRIT_CHANCE_FLAT,
+                           EquipmentStats::CRIT_CHANCE_PERCENT) {}
 
 void CritChanceProperty::OnCreated() {
     AbstractBulkProperty::OnCreated();

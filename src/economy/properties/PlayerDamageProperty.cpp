@@ -1,6 +1,5 @@
 #include "economy/properties/PlayerDamageProperty.h"
 
-
 #include "economy/energy/EnergyController.h"
 #include "progression/companions/HunterCompanion.h"
 

@@ -1,6 +1,5 @@
 #include "economy/properties/PlayerHealthProperty.h"
 
-
 #include "economy/energy/EnergyController.h"
 
 namespace soulstride {

@@ -1,6 +1,5 @@
 #include "economy/properties/PlayerMenu.h"
 
-
 #include "core/helpers/Extensions.h"
 #include "economy/properties/AbstractBulkProperty.h"
 #include "economy/properties/PlayerMenuSlot.h"

@@ -82,7 +82,8 @@ void PlayerMenuSlot::BuildStars(Widget& row) {
 
 void PlayerMenuSlot::BuildControls(Widget& row) {
     _autoBuyToggle = &Kit::Switch(row, "AutoBuy", "Properties/Auto");
-    _autoBuyToggle->onValueChanged.Subscribe(this, [this](bool on) { Preferences().SetInt(PreferenceKey(), on ? 1 : 0); });
+    _autoBuyToggle->onValueChanged.Subscribe(this,
+                                             [this](bool on) { Preferences().SetInt(PreferenceKey(), on ? 1 : 0); });
 
     _upgradeButton = &Kit::PlainButton(row, "Buy", Kit::Tone::BUY);
     _upgradeButton->Size(224, Theme::TOUCH).Row(6).Padding({20, 10, 14, 10});
@@ -96,7 +97,9 @@ void PlayerMenuSlot::BuildControls(Widget& row) {
 
 void PlayerMenuSlot::BuildUnlockOverlay(Widget& row) {
     _unlockOverlay = &Kit::Across(row, 14, "Locked").Grow().Padding({0, 0, 20, 0});
-    Kit::Caption(*_unlockOverlay, LookOf(_bulkProperty.PropertyType()).titleKey, Theme::LABEL).SetColor(Theme::LILAC).Grow();
+    Kit::Caption(*_unlockOverlay, LookOf(_bulkProperty.PropertyType()).titleKey, Theme::LABEL)
+        .SetColor(Theme::LILAC)
+        .Grow();
     Kit::Caption(*_unlockOverlay, "Properties/Locked", Theme::NOTE);
     Kit::Icon(*_unlockOverlay, "icons/ui/lock", 48);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/effects/Effect.h"
 #include "engine/scene/Component.h"
 #include "ui/kit/Kit.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "economy/properties/BulkPropertyType.h"
 
 namespace soulstride {

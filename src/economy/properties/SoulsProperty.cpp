@@ -37,8 +37,9 @@ SoulsProperty::SoulsProperty()
 
 void SoulsProperty::OnCreated() {
     AbstractBulkProperty::OnCreated();
-    GraphManager::Instance()->Watch<NodeEffect_SoulsPerEnemyFlat>(
-        this, [this](const auto& effect, bool active) { _bonusSoulsPerEnemy += active ? effect.value : -effect.value; });
+    GraphManager::Instance()->Watch<NodeEffect_SoulsPerEnemyFlat>(this, [this](const auto& effect, bool active) {
+        _bonusSoulsPerEnemy += active ? effect.value : -effect.value;
+    });
     const auto setMultiplier = [this](float multiplier, const PowerUpArgs& args) {
         if (args.powerUpType == PowerUpType::DOUBLE_SOULS) {
             _soulsPowerUpMultiplier = multiplier;
@@ -55,8 +56,9 @@ LargeNumber SoulsProperty::SoulValue() const {
 }
 
 void SoulsProperty::OnItemAdded(const InventoryArgs& args) {
-    const bool counts = args.item->itemSubType == ItemSubType::Metal ? MinerCompanion::Instance()->IsBonusSoulsUnlocked()
-                                                                 : HunterCompanion::Instance()->IsBonusSoulsUnlocked();
+    const bool counts = args.item->itemSubType == ItemSubType::Metal
+                            ? MinerCompanion::Instance()->IsBonusSoulsUnlocked()
+                            : HunterCompanion::Instance()->IsBonusSoulsUnlocked();
     if (counts) {
         IncBonus(args.amount);
     }

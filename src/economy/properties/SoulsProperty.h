@@ -6,8 +6,8 @@ namespace soulstride {
 
 struct InventoryArgs;
 
-/// The souls that a kill pays. Beside its levels it keeps the companions' bonus, which grows with every item collected and
-/// wears off again.
+/// The souls that a kill pays. Beside its levels it keeps the companions' bonus, which grows with every item collected
+/// and wears off again.
 class SoulsProperty final : public AbstractBulkProperty, public Single<SoulsProperty> {
 public:
     /// `assets/data/economy/companion_soul_bonus.json`. The percentages are fractions.

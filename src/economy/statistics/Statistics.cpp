@@ -158,7 +158,8 @@ void Statistics::IncCoins(LargeNumber amount) {
 
 void Statistics::IncSouls(LargeNumber amount) {
     Sum(&StatisticData::souls, amount);
-    if (!_state.reachedFirst10SoulStoneStock && CurrencyController::Instance()->GetSoulStoneStock() >= FIRST_STOCK_GOAL) {
+    if (!_state.reachedFirst10SoulStoneStock &&
+        CurrencyController::Instance()->GetSoulStoneStock() >= FIRST_STOCK_GOAL) {
         _state.reachedFirst10SoulStoneStock = true;
         OnReachedFirst10SoulStoneStock.Raise();
     }

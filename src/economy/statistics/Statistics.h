@@ -19,8 +19,8 @@ struct KillCountEventArgs {
     EnemyType enemyType;
 };
 
-/// Records the game twice over: for the whole life of the save, and for the current ascension. Other rules depend on it:
-/// the soul stones ever taken and the highest world levels are kept nowhere else. Whole-number counters saturate.
+/// Records the game twice over: for the whole life of the save, and for the current ascension. Other rules depend on
+/// it: the soul stones ever taken and the highest world levels are kept nowhere else. Whole-number counters saturate.
 class Statistics final : public Component, public Single<Statistics> {
 public:
     struct StatisticData {

@@ -52,7 +52,8 @@ auto SoulBonus(float (SoulsProperty::*bonus)() const, std::string_view pattern =
 }
 
 /// A card with a heading, and perhaps headings for its columns of values.
-Widget& AddCard(Widget& column, const std::string& name, Sprite icon, std::initializer_list<const char*> columnKeys = {}) {
+Widget& AddCard(Widget& column, const std::string& name, Sprite icon,
+                std::initializer_list<const char*> columnKeys = {}) {
     Widget& card = Kit::Card(column, name).Column(0).Grow();
     Widget& heading = Kit::Across(card, 8).Height(48);
     Kit::Icon(heading, icon, 42);
@@ -77,9 +78,11 @@ void StatisticsMenu::OnCreated() {
 }
 
 void StatisticsMenu::BuildJourney(Widget& card) {
-    AddLine(card, "PlayTimeTotal", {[] { return GetPlayTimeString(Statistics::Instance()->TimeSinceFirstAppStart()); }});
-    AddLine(card, "PlayTimeActive",
-            {[] { return GetPlayTimeString(TimeSpan::FromSeconds(TimeController::Instance()->TotalActivePlayTime())); }});
+    AddLine(card, "PlayTimeTotal",
+            {[] { return GetPlayTimeString(Statistics::Instance()->TimeSinceFirstAppStart()); }});
+    AddLine(card, "PlayTimeActive", {[] {
+                return GetPlayTimeString(TimeSpan::FromSeconds(TimeController::Instance()->TotalActivePlayTime()));
+            }});
     AddLine(card, "Distance", {[] { return FormatNumber(Lifetime().traveledDistance, "0"); }});
     AddLine(card, "Kills", {[] { return Lifetime().EnemiesKilled().ToString(); }});
     AddLine(card, "Deaths", {[] { return Lifetime().deaths.ToString(); }});
@@ -100,11 +103,13 @@ void StatisticsMenu::BuildCoins(Widget& card) {
     addSource("CoinsOffline", &StatisticData::coinsCollectedOffline);
     addSource("CoinsFromOther", &StatisticData::coinsCollectedFromOther);
     AddLine(card, "CoinsTotal", {[] { return Formatted(Lifetime().CoinsCollectedTotal(), 0); }});
-    AddLine(card, "Earnings", {[] { return Formatted(Current().coins, 0); }, [] { return Formatted(Lifetime().coins, 0); }});
+    AddLine(card, "Earnings",
+            {[] { return Formatted(Current().coins, 0); }, [] { return Formatted(Lifetime().coins, 0); }});
 }
 
 void StatisticsMenu::BuildSouls(Widget& card) {
-    AddLine(card, "SoulsGathered", {[] { return Formatted(Current().souls); }, [] { return Formatted(Lifetime().souls); }});
+    AddLine(card, "SoulsGathered",
+            {[] { return Formatted(Current().souls); }, [] { return Formatted(Lifetime().souls); }});
     AddLine(card, "SoulStones",
             {[] { return Formatted(CurrencyController::Instance()->GetSoulStoneStock()); },
              [] { return Formatted(Lifetime().soulStones); }});

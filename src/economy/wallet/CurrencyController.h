@@ -24,7 +24,8 @@ struct SoulsCollectedEventArgs {
 /// rule that the n-th soul stone ever taken costs n souls.
 class CurrencyController final : public Component, public Single<CurrencyController> {
 public:
-    /// What each soul stone ever taken adds to the coin value, the coins per hit and the coins per second, as a fraction.
+    /// What each soul stone ever taken adds to the coin value, the coins per hit and the coins per second, as a
+    /// fraction.
     static constexpr double COIN_BONUS_PER_SOUL_STONE = 0.01;
 
     struct SaveData {

@@ -1,6 +1,5 @@
 #include "economy/wallet/CurrencyUI.h"
 
-
 #include "core/helpers/Extensions.h"
 #include "economy/coins/CoinController.h"
 #include "economy/properties/SoulsProperty.h"
@@ -22,8 +21,10 @@ void CurrencyUI::OnCreated() {
     Build(_souls, "CollectedSouls", "icons/currency/soul", Theme::BLUE);
     Build(_coins, "CollectedCoins", "icons/currency/coin", Theme::GOLD);
     CurrencyController& wallet = *CurrencyController::Instance();
-    wallet.onCoinsCollected.Subscribe(this, [this](const CoinsCollectedEventArgs& args) { OnCoinsCollected(args.amount); });
-    wallet.onSoulsCollected.Subscribe(this, [this](const SoulsCollectedEventArgs& args) { OnSoulsCollected(args.amount); });
+    wallet.onCoinsCollected.Subscribe(this,
+                                      [this](const CoinsCollectedEventArgs& args) { OnCoinsCollected(args.amount); });
+    wallet.onSoulsCollected.Subscribe(this,
+                                      [this](const SoulsCollectedEventArgs& args) { OnSoulsCollected(args.amount); });
 }
 
 void CurrencyUI::OnDisabled() {

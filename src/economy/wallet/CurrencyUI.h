@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/numbers/LargeNumber.h"
 #include "engine/effects/Effect.h"
 #include "engine/scene/Component.h"
@@ -10,8 +9,8 @@ namespace soulstride {
 class Text;
 class Widget;
 
-/// Tallies the coins and souls just collected, each with the bonus that it enjoys, until none have come for a moment. It
-/// fills the column on its object.
+/// Tallies the coins and souls just collected, each with the bonus that it enjoys, until none have come for a moment.
+/// It fills the column on its object.
 class CurrencyUI final : public Component {
 public:
     /// Seconds of game time that a tally stays after its last pickup.

@@ -1,6 +1,5 @@
 #include "economy/wallet/SoulStoneDisplays.h"
 
-
 #include "core/helpers/Extensions.h"
 #include "economy/wallet/CurrencyController.h"
 #include "engine/widgets/Text.h"

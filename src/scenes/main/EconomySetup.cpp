@@ -69,8 +69,8 @@ void AddHeroPage(TabMenu& menu) {
 
 void AddStatisticsPage(TabMenu& menu) {
     StatisticsMenu& page = menu.Page(MenuPage::STATISTICS).GetObject().Add<StatisticsMenu>();
-    const Kit::LabeledButton open =
-        Kit::PriceButton(menu.Header(MenuPage::SETTINGS), "StatisticsButton", "icons/menu/statistics", Kit::Tone::NEUTRAL);
+    const Kit::LabeledButton open = Kit::PriceButton(menu.Header(MenuPage::SETTINGS), "StatisticsButton",
+                                                     "icons/menu/statistics", Kit::Tone::NEUTRAL);
     open.label->SetKey("Statistics/Open");
     open.button->onClick.Subscribe(&page, [&menu] { menu.Show(MenuPage::STATISTICS); });
 }

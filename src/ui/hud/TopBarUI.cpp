@@ -1,6 +1,5 @@
 #include "ui/hud/TopBarUI.h"
 
-
 #include "combat/classes/ClassController.h"
 #include "combat/classes/ClassDisplays.h"
 #include "core/helpers/Extensions.h"
@@ -91,8 +90,9 @@ Button& TopBarUI::AddPageButton(Widget& row, std::string name, Sprite icon, Menu
 
 void TopBarUI::Listen() {
     CurrencyController& wallet = *CurrencyController::Instance();
-    for (Event<>* change : {&WorldController::Instance()->onWorldLevelChanged, &CpsProperty::Instance()->onModifiedValueUpdated,
-                            &wallet.onCoinsChanged, &wallet.onSoulsChanged, &wallet.onSoulStonesChanged}) {
+    for (Event<>* change :
+         {&WorldController::Instance()->onWorldLevelChanged, &CpsProperty::Instance()->onModifiedValueUpdated,
+          &wallet.onCoinsChanged, &wallet.onSoulsChanged, &wallet.onSoulStonesChanged}) {
         change->Subscribe(this, &TopBarUI::UpdateUI);
     }
     WorldController::Instance()->onWorldChanged.Subscribe(this, &TopBarUI::UpdateUI);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/effects/Effect.h"
 #include "engine/scene/Component.h"
 #include "ui/kit/Kit.h"
@@ -8,8 +7,8 @@
 
 namespace soulstride {
 
-/// Fills the bar at the top of the run with the world, its level and the wallet, and shows the buttons of the features that
-/// are unlocked. The HUD slides all of it in and out.
+/// Fills the bar at the top of the run with the world, its level and the wallet, and shows the buttons of the features
+/// that are unlocked. The HUD slides all of it in and out.
 class TopBarUI final : public Component, public Single<TopBarUI> {
 public:
     void UpdateUI();
