@@ -54,7 +54,7 @@ auto SoulBonus(float (SoulsProperty::*bonus)() const, std::string_view pattern =
 /// A card with a heading, and perhaps headings for its columns of values.
 Widget& AddCard(Widget& column, const std::string& name, Sprite icon,
                 std::initializer_list<const char*> columnKeys = {}) {
-    Widget& card = Kit::Card(column, name).Column(0).Grow();
+    Widget& card = Kit::Card(column, name).Column(0);
     Widget& heading = Kit::Across(card, 8).Height(48);
     Kit::Icon(heading, icon, 42);
     Kit::Caption(heading, "Statistics/" + name, Theme::HEADING).Grow();
