@@ -60,6 +60,7 @@ constexpr auto ON_PRESS = std::to_array<Cheat>({
 
 constexpr auto WHILE_HELD = std::to_array<Cheat>({
     {Key::S, [] { CurrencyController::Instance()->DebugGetSouls(); }},
+    {Key::DIGIT_1, [] { CurrencyController::Instance()->SetCoins(CurrencyController::Instance()->Coins() * 2); }},
     {Key::KEYPAD_1, [] { CurrencyController::Instance()->DebugGetSoulStones(1); }},
     {Key::KEYPAD_2, DebugGlobals::IncWorldLevel},
 });
