@@ -53,6 +53,9 @@ void EquipmentMenuCards::OnCreated() {
     Kit::Caption(totals, "Equipment/Total", Theme::HEADING);
     _totalStats = &Kit::Down(totals, 4);
     _eternalArmorPanel = &side.Add<EternalArmorUI>("EternalArmor").Grow();
+    _wearHint = &Kit::Card(side, "WearHint").Gather(At::CENTER).Grow();
+    Kit::DiscIcon(*_wearHint, "icons/stats/durability");
+    Kit::Caption(*_wearHint, "Equipment/WearHint", Theme::NOTE).Align(At::CENTER);
     Player::Instance()->onNewEquipment.Subscribe(this, [this] {
         if (IsRunning()) {
             UpdateUI();
@@ -61,7 +64,9 @@ void EquipmentMenuCards::OnCreated() {
 }
 
 void EquipmentMenuCards::UpdateUI() {
-    _eternalArmorPanel->SetVisible(EternalArmorController::Instance()->HasEternalArmor());
+    const bool hasEternalArmor = EternalArmorController::Instance()->HasEternalArmor();
+    _eternalArmorPanel->SetVisible(hasEternalArmor);
+    _wearHint->SetVisible(!hasEternalArmor);
     ShowCards();
     ShowTotals();
 }

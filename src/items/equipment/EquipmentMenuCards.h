@@ -21,6 +21,8 @@ private:
 
     Widget* _totalStats = nullptr;
     Widget* _eternalArmorPanel = nullptr;
+    /// Stands in the eternal armor's place until that is unlocked.
+    Widget* _wearHint = nullptr;
 };
 
 }  // namespace soulstride

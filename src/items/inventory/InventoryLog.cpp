@@ -15,7 +15,7 @@ void InventoryLogText::UpdateUI(int amount) {
     _fadeOutFeedbacks.Stop();
     line.alpha = 1;
     line.SetActive(true);
-    _amount == 0 ? _showFeedbacks.Play(line) : _scaleFeedbacks.Play(_text.ParentWidget()->GetObject());
+    _amount == 0 ? _showFeedbacks.Play(line) : _scaleFeedbacks.Play(_text.GetObject());
     _amount = SaturatingAdd(_amount, amount);
     _timer = TIMER_MAX;
     _text.SetText(fmt::format("{}x", _amount));

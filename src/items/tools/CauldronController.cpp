@@ -25,6 +25,10 @@ void CauldronController::IncXP(double amount) {
     }
 }
 
+float CauldronController::ItemDropChanceFactor() const {
+    return Inventory::Instance()->HasItem(ItemName::Cauldron, 1) ? static_cast<float>(Level()) / 100 + 1 : 1;
+}
+
 void CauldronController::OnLevelUp() {
     AnnounceLevel(ItemName::Cauldron);
 }

@@ -13,7 +13,8 @@ public:
 
     /// Does nothing until the hero holds the cauldron.
     void IncXP(double amount);
-    float ItemDropChanceFactor() const { return static_cast<float>(Level()) / 100 + 1; }
+    /// 1 until the hero holds the cauldron.
+    float ItemDropChanceFactor() const;
 
 private:
     void OnCreated() override;

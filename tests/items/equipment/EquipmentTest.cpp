@@ -77,7 +77,8 @@ TEST(Equipment, HasItsSaveFormAndItsTextForm) {
         {"index":5,"properties":{"type":0,"value":{"Mantissa":5,"Exponent":-1}}}],
         "durability":{"current":100,"max":100},"level":{"Mantissa":1,"Exponent":0},"affinity":0})",
                           data, true));
-    EXPECT_EQ(ToJson(Player::EquipmentSaveData::From(*data.ToEquipment())), ToJson(Player::EquipmentSaveData::From(*piece)));
+    EXPECT_EQ(ToJson(Player::EquipmentSaveData::From(*data.ToEquipment())),
+              ToJson(Player::EquipmentSaveData::From(*piece)));
     EXPECT_TRUE(FromJson(R"({"rarity":9})", data));
     EXPECT_TRUE(FromJson(R"({"rarity":1,"durability":{"current":1,"max":0}})", data));
 }

@@ -60,13 +60,15 @@ TEST_F(Loot, AKillPaysCoinsByTierAndSoulsAndAnOfflineKillOnlyCoins) {
     EXPECT_EQ(wallet.Coins(), before + pay * 2);
 }
 
-TEST_F(Loot, PowerUpsDoubleTheChancesWhileTheyLast) {
+TEST_F(Loot, PowerUpsAndTheCauldronRaiseTheChances) {
     EXPECT_TRUE(Kill(0.199f).lootItem);
     EXPECT_FALSE(Kill(0.201f).lootItem);
     PowerUpController::Instance()->AddPowerUp(PowerUpType::DOUBLE_ITEM_DROP_CHANCE, 1);
     EXPECT_TRUE(Kill(0.39f).lootItem);
     rig.Advance(1.5f);
     EXPECT_FALSE(Kill(0.39f).lootItem);
+    Gear::Give(ItemName::Cauldron);
+    EXPECT_TRUE(Kill(0.201f).lootItem);
     EXPECT_FALSE(Kill(0.09f).equipment);
     PowerUpController::Instance()->AddPowerUp(PowerUpType::DOUBLE_EQUIPMENT_DROP_CHANCE, 1);
     EXPECT_TRUE(Kill(0.09f).equipment);
