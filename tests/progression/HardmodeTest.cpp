@@ -59,7 +59,12 @@ TEST_F(Hardmode, IsStartedFromTheWorldMenuAndWonForASoulBonus) {
     EXPECT_TRUE(rig.FindWidget("GetReady"));
     EXPECT_FALSE(CanSave());
 
-    ASSERT_TRUE(rig.AdvanceUntil([] { return Mode().IsHardmode(); }, 40));
+    for (int jump = 0; jump < 60 && !Mode().IsHardmode(); ++jump) {
+        Player::Instance()->SetHealth(1);
+        rig.HoldAt(rig.OpenSpot(), 0.4f);
+        rig.Advance(0.5f);
+    }
+    ASSERT_TRUE(Mode().IsHardmode());
     EXPECT_EQ(WorldLevel(), 25);
     Arena::KillInstantly(rig, 2);
     EXPECT_EQ(rig.TextOf("HardmodeProgress"), "2/3");

@@ -6,6 +6,7 @@
 #include "progression/hardmode/HardmodeController.h"
 #include "run/worlds/WorldController.h"
 #include "support/Arena.h"
+#include "ui/kit/Kit.h"
 #include "support/Shots.h"
 
 namespace soulstride {
@@ -22,6 +23,33 @@ void TradeBlows(Rig& rig, EnemyType type) {
     rig.Advance(0.15f);
 }
 
+std::function<void(Rig&)> FightIn(WorldName world, EnemyType type) {
+    return [=](Rig& rig) {
+        DebugGlobals::Instance()->preventCombat = true;
+        DebugGlobals::Instance()->godMode = true;
+        WorldController::Instance()->ChangeWorld(world, false);
+        rig.Advance(0.3f);
+        TradeBlows(rig, type);
+    };
+}
+
+/// Every kind of enemy, that many seconds after one of the triggers.
+std::function<void(Rig&)> Lineup(std::vector<std::string> triggers, float seconds) {
+    return [=](Rig& rig) {
+        Widget& sheet = Kit::Panel(Kit::Screen(rig.Root(), "Lineup", Theme::Order::DIALOG), "Sheet").Grid(6, 8).Padding(24);
+        for (const EnemyTemplate* kind : EnemyManager::Instance()->GetAllTemplates()) {
+            Widget& cell = Kit::Down(sheet, 4);
+            auto& figure = cell.Add<FigureView>("Figure", kind->figure);
+            figure.Height(128);
+            for (const std::string& trigger : triggers) {
+                figure.GetAnimator().SetTrigger(trigger);
+            }
+            Kit::Caption(cell, "EnemyNames/" + kind->name, Theme::NOTE.Sized(20)).Align(At::CENTER);
+        }
+        rig.Advance(seconds);
+    };
+}
+
 void OpenOverview(Rig& rig) {
     rig.Tap("MenuButton");
     rig.Tap("WorldsTab");
@@ -36,6 +64,12 @@ void PrepareHardmode(Rig& rig) {
 
 const Shot FIGHT{"combat_fight", [](Rig& rig) { TradeBlows(rig, EnemyType::COBRA); }};
 const Shot BOSS{"combat_boss", [](Rig& rig) { TradeBlows(rig, EnemyType::GIANT_MUSHROOM); }};
+const Shot COAST{"combat_coast", FightIn(WorldName::COAST, EnemyType::GRIFFIN)};
+const Shot CAVERN{"combat_cavern", FightIn(WorldName::CAVERN, EnemyType::VARGOUILLE)};
+const Shot IDLE{"combat_enemies_idle", Lineup({}, 0.1f)};
+const Shot ATTACK{"combat_enemies_attack", Lineup({"Attack", "Punch"}, 0.17f)};
+const Shot HURT{"combat_enemies_hurt", Lineup({"Hurt"}, 0.08f)};
+const Shot DEATH{"combat_enemies_death", Lineup({"Death"}, 0.22f)};
 const Shot OVERVIEW{"combat_overview", OpenOverview};
 
 const Shot FULL_OVERVIEW{"combat_overview_unlocked", [](Rig& rig) {

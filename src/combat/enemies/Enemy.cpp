@@ -79,13 +79,13 @@ void Enemy::BuildBody() {
     _body = &GetObject().Spawn("Body", [this](Object& body) {
         Object& figure = body.AddChild("Figure");
         _animator = &AddFigure(figure, _template.figure, SortingLayer::ENEMIES);
-        AddExtras(figure);
         _instantKillIcon = &body.AddChild("InstantKillIcon");
         _instantKillIcon->position = {0, _template.height + 0.8f};
         auto& icon = _instantKillIcon->Add<SpriteRenderer>("icons/features/instant_kill", SortingLayer::EFFECTS);
         icon.size = {1.2f, 1.2f};
         icon.bob = 0.12f;
     });
+    AddExtras(_animator->GetObject());
 }
 
 void Enemy::OnEnabled() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/enemies/Enemy.h"
-#include "engine/effects/Effect.h"
 
 namespace soulstride {
 
@@ -21,7 +20,6 @@ private:
     void AddExtras(Object& figure) override;
 
     bool _isLurking = false;
-    Effect _introFeedback{"combat/beast_intro"};
 };
 
 class Gorilla final : public Enemy {
@@ -48,10 +46,7 @@ public:
     using Enemy::Enemy;
 
 private:
-    void OnEnabled() override;
     void AddExtras(Object& figure) override;
-
-    Object* _shriek = nullptr;
 };
 
 }  // namespace soulstride

@@ -46,7 +46,7 @@ void EnemyOverviewMenu::OnEnabled() {
 void EnemyOverviewMenu::AddSection(Widget& list, WorldName world) {
     Widget& heading = Kit::Across(list, 12, WorldManager::GetQualifiedWorldName(world)).Height(52).Padding(8, 0);
     Kit::Icon(heading, World::Load(world).icon);
-    Text& title = Kit::Label(heading, Theme::HEADING);
+    Text& title = Kit::Label(heading, Theme::LABEL.Sized(30).Colored(Theme::GOLD));
     Kit::Spacer(heading);
     _sections.push_back({world, &title, &Kit::Label(heading, Theme::NOTE)});
 

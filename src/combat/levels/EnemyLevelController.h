@@ -9,7 +9,6 @@
 
 namespace soulstride {
 
-class EnemyLevelDecreaseUI;
 class Record;
 
 /// An enemy's level is its world's level, less what the player has earned off it. Once the feature is unlocked, enough

@@ -9,7 +9,6 @@
 #include "economy/wallet/CurrencyController.h"
 #include "engine/Engine.h"
 #include "engine/data/Assets.h"
-#include "items/inventory/Inventory.h"
 #include "items/inventory/ItemSO.h"
 #include "platform/Display.h"
 #include "progression/hardmode/HardmodeController.h"
@@ -17,6 +16,7 @@
 #include "run/movement/MovementController.h"
 #include "run/powerups/PowerUpController.h"
 #include "ui/hud/HudController.h"
+#include "core/debug/CheatMenuItemSlot.h"
 #include "ui/kit/Kit.h"
 
 namespace soulstride {
@@ -42,7 +42,7 @@ void CheatMenu::OnStarted() {
     AddSwitches(list.Add("Switches").Grid(3, Theme::GAP));
     Widget& items = list.Add("Items").Grid(3, Theme::GAP);
     for (const ItemSO* item : Helper::GetResources<ItemSO>("Items")) {
-        AddItemSlot(items, *item);
+        Kit::Row(items, std::string(EnumName(item->itemName))).GetObject().Add<CheatMenuItemSlot>(*item);
     }
 }
 
@@ -94,24 +94,11 @@ void CheatMenu::AddSwitches(Widget& grid) {
     AddSwitch(grid, "Power-ups everywhere", OnTogglePowerUpChance);
 }
 
-void CheatMenu::AddItemSlot(Widget& grid, const ItemSO& item) {
-    Widget& row = Kit::Row(grid, std::string(EnumName(item.itemName)));
-    Kit::Icon(row, item.icon, 60);
-    for (const int amount : {1, 100}) {
-        AddButton(row, "+" + std::to_string(amount), [&item, amount] {
-            Inventory::Instance()->AddItem(&item, amount, true, true);
-        }).Grow();
-    }
-    Kit::IconButton(row, "RemoveAll", "icons/ui/trash", Kit::Tone::DANGER).button->onClick.Subscribe(this, [&item] {
-        Inventory::Instance()->RemoveItem(&item, Inventory::Instance()->GetItemCount(&item));
-    });
-}
-
-Widget& CheatMenu::AddButton(Widget& parent, const std::string& label, std::function<void()> action) {
+void CheatMenu::AddButton(Widget& parent, const std::string& label, std::function<void()> action) {
     const Kit::LabeledButton made = Kit::TextButton(parent, label, {});
     made.label->SetText(label);
     made.button->onClick.Subscribe(this, std::move(action));
-    return made.button->Width(0);
+    made.button->Width(0);
 }
 
 void CheatMenu::AddSwitch(Widget& parent, const std::string& label, std::function<void(bool)> set) {

@@ -8,7 +8,6 @@
 namespace soulstride {
 
 class Widget;
-struct ItemSO;
 
 /// The developers' menu and the HUD's button for it. Only a development build's scene has this component, so its texts
 /// are not translated.
@@ -24,8 +23,7 @@ private:
     void AddChallenges(Widget& grid);
     void AddTools(Widget& grid);
     void AddSwitches(Widget& grid);
-    void AddItemSlot(Widget& grid, const ItemSO& item);
-    Widget& AddButton(Widget& parent, const std::string& label, std::function<void()> action);
+    void AddButton(Widget& parent, const std::string& label, std::function<void()> action);
     void AddSwitch(Widget& parent, const std::string& label, std::function<void(bool)> set);
 
     Widget* _container = nullptr;

@@ -46,6 +46,16 @@ void HardmodeController::OnCreated() {
         this, [this](const OfflineProgressArgs& away) { CountTowardStart(LargeNumber(away.killCount).ToInt()); });
 }
 
+void HardmodeController::OnLoad(std::optional<SaveData> data) {
+    _data = data.value_or(SaveData{}).data;
+    if (IsUnderWay()) {  // The file was written before the run, and brings back the world as it was then.
+        _isInitiated = _isHardmode = false;
+        HardmodeTopBar::Instance()->Hide();
+        HudController::Instance()->ShowTopBar();
+        SaveSystem::Instance()->AllowSaving();
+    }
+}
+
 bool HardmodeController::IsSupported(WorldName worldName) {
     return HardmodeTuning::Load().courses.contains(worldName);
 }

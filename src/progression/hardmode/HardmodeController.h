@@ -77,7 +77,7 @@ private:
     void OnPlayerDeath();
 
     SaveData OnSave() { return {_data}; }
-    void OnLoad(std::optional<SaveData> data) { _data = data.value_or(SaveData{}).data; }
+    void OnLoad(std::optional<SaveData> data);
 
     std::map<WorldName, HardmodeData> _data;
     WorldName _currentWorld = WorldName::FOREST;
