@@ -9,8 +9,10 @@
 #include "core/save/SaveSystem.h"
 #include "engine/graphics/Animator.h"
 #include "items/drops/DropsSO.h"
+#include "progression/tree/GraphManager.h"
 #include "run/worlds/WorldController.h"
 #include "support/Arena.h"
+#include "support/Road.h"
 
 namespace soulstride {
 
@@ -100,7 +102,7 @@ TEST(EnemyLevels, TenKillsTakeOneLevelOffOnceInEachAscensionAndForGood) {
     DebugGlobals::Instance()->xpMultiplicator = 0;
     WorldController::Instance()->IncCurrentWorldLevel(39);
     Arena::KillInstantly(rig, 10);
-    Arena::Unlock(Feature::REDUCE_ENEMY_LEVEL);
+    Road::Unlock(Feature::REDUCE_ENEMY_LEVEL);
     Arena::KillInstantly(rig, 9);
     EXPECT_EQ(enemyLevel(), 40);
     EXPECT_EQ(rig.TextOf("EnemyLevelProgress"), "9/10");

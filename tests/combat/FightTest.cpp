@@ -10,6 +10,7 @@
 #include "items/loot/LootController.h"
 #include "run/movement/MovementController.h"
 #include "support/Arena.h"
+#include "support/Road.h"
 
 namespace soulstride {
 
@@ -90,7 +91,7 @@ TEST_F(Fight, TapsAreRateLimitedAndIgnoredWhileHurt) {
 }
 
 TEST_F(Fight, ACriticalHitDoubles) {
-    Arena::Unlock(Feature::CRIT_CHANCE);
+    Road::Unlock(Feature::CRIT_CHANCE);
     CritChanceProperty::Instance()->SetCount(10);
     const Enemy& enemy = Begin(1e6);
     Dice().Fix(0.0f);
@@ -156,7 +157,7 @@ TEST_F(Fight, AWeakEnemyDiesOfTheHerosTouch) {
 }
 
 TEST_F(Fight, AStompOpensTheFightWithItsDamage) {
-    Arena::Unlock(Feature::STOMP_ATTACK);
+    Road::Unlock(Feature::STOMP_ATTACK);
     Arena::TuneCobra(1e6, 1, 100);
     Enemy& enemy = Arena::Summon(rig, EnemyType::COBRA);
     enemy.GetObject().position.x = 0;

@@ -18,7 +18,8 @@ namespace {
 std::map<std::string, std::string> SavedRecords() {
     SaveSystem::SaveData file;
     Tracked listener;
-    SaveSystem::Instance()->onSavedLocal.Subscribe(&listener, [&](const std::string& text) { EXPECT_FALSE(FromJson(text, file)); });
+    SaveSystem::Instance()->onSavedLocal.Subscribe(
+        &listener, [&](const std::string& text) { EXPECT_FALSE(FromJson(text, file)); });
     DebugGlobals::SaveGame();
     std::map<std::string, std::string> records;
     for (const auto& entry : file.dataList) {

@@ -6,8 +6,9 @@
 #include "progression/hardmode/HardmodeController.h"
 #include "run/worlds/WorldController.h"
 #include "support/Arena.h"
-#include "ui/kit/Kit.h"
+#include "support/Road.h"
 #include "support/Shots.h"
+#include "ui/kit/Kit.h"
 
 namespace soulstride {
 
@@ -36,7 +37,8 @@ std::function<void(Rig&)> FightIn(WorldName world, EnemyType type) {
 /// Every kind of enemy, that many seconds after one of the triggers.
 std::function<void(Rig&)> Lineup(std::vector<std::string> triggers, float seconds) {
     return [=](Rig& rig) {
-        Widget& sheet = Kit::Panel(Kit::Screen(rig.Root(), "Lineup", Theme::Order::DIALOG), "Sheet").Grid(6, 8).Padding(24);
+        Widget& sheet =
+            Kit::Panel(Kit::Screen(rig.Root(), "Lineup", Theme::Order::DIALOG), "Sheet").Grid(6, 8).Padding(24);
         for (const EnemyTemplate* kind : EnemyManager::Instance()->GetAllTemplates()) {
             Widget& cell = Kit::Down(sheet, 4);
             auto& figure = cell.Add<FigureView>("Figure", kind->figure);
@@ -82,7 +84,7 @@ const Shot GET_READY{"combat_hardmode_ready", PrepareHardmode};
 
 const Shot HARDMODE{"combat_hardmode", [](Rig& rig) {
                         Arena::TuneCobra(1, 1, 1).drops->EquipmentDrops().dropChance = -1;
-                        Arena::Unlock(Feature::REDUCE_ENEMY_LEVEL);
+                        Road::Unlock(Feature::REDUCE_ENEMY_LEVEL);
                         PrepareHardmode(rig);
                         HardmodeController::Instance()->StartHardmode();
                         Arena::KillInstantly(rig, 7);

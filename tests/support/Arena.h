@@ -7,7 +7,6 @@
 #include "combat/health/HealthSystem.h"
 #include "core/debug/DebugGlobals.h"
 #include "engine/data/Assets.h"
-#include "progression/tree/GraphManager.h"
 #include "run/hero/Player.h"
 #include "support/Rig.h"
 
@@ -46,14 +45,6 @@ inline void KillInstantly(Rig& rig, int count = 1) {
         Enemy& enemy = Summon(rig, EnemyType::COBRA);
         CombatController::Instance()->InstantKill(enemy);
         EnemyPool::Instance()->ReturnToPool(enemy);
-    }
-}
-
-inline void Unlock(Feature feature) {
-    for (auto* effect : GraphManager::Instance()->GetEffects<NodeEffect_UnlockFeature>()) {
-        if (effect->feature == feature) {
-            effect->OnActivation();
-        }
     }
 }
 

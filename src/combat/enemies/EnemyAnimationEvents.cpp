@@ -34,7 +34,10 @@ void BeastAnimationEvents::PlayIntroFeedback() {
 void LeafElementalAnimationEvents::OnCreated() {
     // Beside the figure rather than under it, or the roots would flash with every hit.
     _rootAnimator = AddProp(*GetObject().Parent(), "roots", ROOTS_OFFSET).Get<Animator>();
-    GetObject().Get<Animator>()->OnEvent("PlayRootAnimation").Subscribe(this, &LeafElementalAnimationEvents::PlayRootAnimation);
+    GetObject()
+        .Get<Animator>()
+        ->OnEvent("PlayRootAnimation")
+        .Subscribe(this, &LeafElementalAnimationEvents::PlayRootAnimation);
 }
 
 void LeafElementalAnimationEvents::PlayRootAnimation() {

@@ -16,11 +16,16 @@ constexpr float BEAST_INTRO_DISTANCE = 14;
 
 Enemy& AddEnemy(Object& object, const EnemyTemplate& kind) {
     switch (kind.enemyType) {
-        case EnemyType::BEAST: return object.Add<Beast>(kind);
-        case EnemyType::GORILLA: return object.Add<Gorilla>(kind);
-        case EnemyType::LEAF_ELEMENTAL: return object.Add<LeafElemental>(kind);
-        case EnemyType::VARGOUILLE: return object.Add<Vargouille>(kind);
-        default: return object.Add<Enemy>(kind);
+        case EnemyType::BEAST:
+            return object.Add<Beast>(kind);
+        case EnemyType::GORILLA:
+            return object.Add<Gorilla>(kind);
+        case EnemyType::LEAF_ELEMENTAL:
+            return object.Add<LeafElemental>(kind);
+        case EnemyType::VARGOUILLE:
+            return object.Add<Vargouille>(kind);
+        default:
+            return object.Add<Enemy>(kind);
     }
 }
 

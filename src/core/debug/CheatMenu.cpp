@@ -3,6 +3,7 @@
 #include "combat/quicktime/QuickTimeEventDifficultySO.h"
 #include "combat/quicktime/QuicktimeController.h"
 #include "combat/quicktime/TapEvent.h"
+#include "core/debug/CheatMenuItemSlot.h"
 #include "core/debug/DebugGlobals.h"
 #include "core/debug/DebugLog.h"
 #include "core/helpers/Helper.h"
@@ -16,7 +17,6 @@
 #include "run/movement/MovementController.h"
 #include "run/powerups/PowerUpController.h"
 #include "ui/hud/HudController.h"
-#include "core/debug/CheatMenuItemSlot.h"
 #include "ui/kit/Kit.h"
 
 namespace soulstride {

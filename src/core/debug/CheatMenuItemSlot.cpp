@@ -16,7 +16,8 @@ void CheatMenuItemSlot::OnCreated() {
         add.button->Width(0).Grow();
         add.button->onClick.Subscribe(this, [this, amount] { OnAddItemButtonClick(amount); });
     }
-    Kit::IconButton(row, "RemoveAll", "icons/ui/trash", Kit::Tone::DANGER).button->onClick.Subscribe(this, &CheatMenuItemSlot::RemoveAll);
+    Kit::IconButton(row, "RemoveAll", "icons/ui/trash", Kit::Tone::DANGER)
+        .button->onClick.Subscribe(this, &CheatMenuItemSlot::RemoveAll);
 }
 
 void CheatMenuItemSlot::OnAddItemButtonClick(int amount) const {
