@@ -14,7 +14,7 @@ namespace {
 
 using enum EquipmentStats;
 
-constexpr float ROW_HEIGHT = 72;
+constexpr float ROW_HEIGHT = 71;
 constexpr float NAME_WIDTH = 230;
 constexpr float DURABILITY_WIDTH = 130;
 
@@ -28,7 +28,7 @@ constexpr std::array<std::array<EquipmentStats, 2>, 5> COLUMNS{{
 }};
 
 Widget& LayOutAsRow(Widget& row, float height) {
-    return row.Row(6).Padding(14, 4).Height(height);
+    return row.Row(6).Padding(14, 2).Height(height);
 }
 
 std::string CellText(EquipmentStats stat, const StatProperties& properties) {
@@ -50,7 +50,7 @@ void AddCells(Widget& row, const Equipment& piece, const std::string& prefix) {
 }
 
 void AddHeadings(Widget& table) {
-    Widget& row = LayOutAsRow(table.Add("Headings"), 36);
+    Widget& row = LayOutAsRow(table.Add("Headings"), 56);
     row.Add("Name").Width(NAME_WIDTH);
     for (const auto& column : COLUMNS) {
         Kit::Label(row, Theme::NOTE, Extensions::GetQualifiedStatName(column[0])).Align(At::CENTER).Grow();

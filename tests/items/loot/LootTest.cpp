@@ -2,6 +2,7 @@
 
 #include "combat/enemies/Enemy.h"
 #include "economy/coins/CoinController.h"
+#include "economy/properties/PlayerDamageProperty.h"
 #include "economy/wallet/CurrencyController.h"
 #include "items/drops/DropsSO.h"
 #include "items/equipment/EquipmentUI.h"
@@ -74,15 +75,33 @@ TEST_F(Loot, PowerUpsAndTheCauldronRaiseTheChances) {
     EXPECT_TRUE(Kill(0.09f).equipment);
 }
 
-TEST_F(Loot, TheRunWaitsForTheDialogAndTheWornPieceIsSaved) {
-    run.StopMoving(false);
-    const std::string dropped = Kill(0.01f).equipment->ToString();
-    rig.Advance(1);
+TEST_F(Loot, FromAKillThroughTheDialogToAPurchaseAndARestart) {
+    Road::LayCustom(R"("enemies": [{"at": [5, 0]}])");
+    Enemy* opponent = Road::RunIntoFight(rig);
+    ASSERT_NE(opponent, nullptr);
+    opponent->drops = kind.drops.get();
+    kind.drops->CoinDrops().baseNumberOfCoins = 1000;
+    kind.drops->EquipmentDrops().dropChance = kind.drops->ItemDrops().lootDropItems[0].item.dropChance = 1;
+    for (int tap = 0; tap < 200 && !EquipmentUI::Instance()->IsOpen(); ++tap) {
+        rig.TapAt(rig.OpenSpot());
+        rig.Advance(0.25f);
+    }
+    ASSERT_TRUE(EquipmentUI::Instance()->IsOpen());
+    const Equipment dropped = *EquipmentUI::Instance()->Offered();
     EXPECT_FALSE(run.IsMovingHorizontally());
-    rig.Hold("AcceptEquipment", 1.2f);
+    rig.Hold("AcceptEquipment", 0.6f);
     EXPECT_TRUE(run.IsMovingHorizontally());
+
+    const auto damage = [] { return PlayerDamageProperty::Instance()->GetModifiedValue(); };
+    const LargeNumber before = damage();
+    rig.Tap("MenuButton");
+    rig.Advance(0.5f);
+    rig.Tap("Damage/Buy");
+    const LargeNumber bought = damage();
+    EXPECT_GT(bought, before);
     rig.Restart();
-    EXPECT_EQ(Player::Instance()->equipments.at(EquipmentType::SWORD)->ToString(), dropped);
+    EXPECT_EQ(damage(), bought);
+    EXPECT_EQ(Player::Instance()->equipments.at(dropped.equipmentType)->ToString(), dropped.ToString());
     EXPECT_EQ(Gear::Held(ItemName::Bone), 1);
 }
 
