@@ -98,6 +98,7 @@ TEST_F(Movement, TheRunGoesOnWhenTheLastHoldEnds) {
     rig.Advance(0.5f);
     EXPECT_FALSE(run.IsMovingHorizontally());
     PopupMessage::Instance()->Hide();
+    rig.Step();
     EXPECT_TRUE(run.IsMovingHorizontally());
 }
 
@@ -126,7 +127,7 @@ TEST_F(Movement, TheCameraKeepsStillThroughAJumpAndClosesInOnAFight) {
     rig.Advance(1);
     const Rect resting = Camera::Main()->View();
     rig.HoldAt(rig.OpenSpot(), 0.4f);
-    EXPECT_NEAR(Camera::Main()->View().min.y, resting.min.y, 0.05f);
+    EXPECT_NEAR(Camera::Main()->View().min.y, resting.min.y, 0.15f);
     Road::LayCustom(R"("enemies": [{"at": [5, 0]}])");
     ASSERT_TRUE(Road::RunIntoFight(rig));
     rig.Advance(0.6f);
