@@ -128,6 +128,8 @@ TEST_F(Movement, TheCameraKeepsStillThroughAJumpAndClosesInOnAFight) {
     const Rect resting = Camera::Main()->View();
     rig.HoldAt(rig.OpenSpot(), 0.4f);
     EXPECT_NEAR(Camera::Main()->View().min.y, resting.min.y, 0.15f);
+    rig.Advance(0.65f);
+    EXPECT_NEAR(Camera::Main()->View().min.y, resting.min.y, 0.15f) << "after the landing";
     Road::LayCustom(R"("enemies": [{"at": [5, 0]}])");
     ASSERT_TRUE(Road::RunIntoFight(rig));
     rig.Advance(0.6f);

@@ -81,7 +81,9 @@ void FramingCamera::Follow(float seconds) {
         _lookAhead = Lerp(_lookAhead, velocity * lookAheadTime, CatchUp(seconds, LOOK_AHEAD_DAMPING));
     }
     const Vec2 view{viewWidth, viewWidth / Camera::Aspect()};
-    Vec2 goal = center + trackedOffset + _lookAhead + (0.5f - screenPosition) * view;
+    Vec2 goal = center + trackedOffset + _lookAhead;
+    goal.y = std::max(goal.y, floor.value_or(goal.y));
+    goal += (0.5f - screenPosition) * view;
     if (!std::exchange(_placed, true)) {
         _position = goal;
     }

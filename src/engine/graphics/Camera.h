@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -59,6 +60,8 @@ public:
     /// Aims at where the group will be in this many seconds.
     float lookAheadTime = 0;
     bool lookAheadIgnoresY = true;
+    /// It never aims lower than this, however far the look-ahead overshoots.
+    std::optional<float> floor;
     /// Seconds that it takes to make up most of a distance.
     float damping = 0.3f;
 

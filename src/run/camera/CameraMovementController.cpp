@@ -23,6 +23,7 @@ constexpr float OPEN_DEAD_ZONE = 2;
 // World units.
 constexpr float FOLLOWED_RISE = 2;
 constexpr float OFFSET_LIMIT = 7;
+constexpr float BELOW_THE_ROAD = -0.5f;
 constexpr float UNDERGROUND = -3;
 
 }  // namespace
@@ -32,6 +33,8 @@ void CameraMovementController::Tick() {
     _fallingTimer = hero.MoveDir() < 0 ? _fallingTimer + Time().Delta() : 0;
     _normalCam.lookAheadTime = LOOK_AHEAD_TIME_FALLING;
     _normalCam.lookAheadIgnoresY = _fallingTimer <= MIN_FALLING_TIME;
+    // Or every landing on the road would dip the view into the soil.
+    _normalCam.floor = hero.GetObject().position.y > BELOW_THE_ROAD ? std::optional(0.0f) : std::nullopt;
     _normalCam.deadZoneHeight = DeadZoneHeight(hero);
     _normalCam.trackedOffset.y = Lerp(_normalCam.trackedOffset.y, -VerticalTarget(hero), Time().Delta() * LERP_SPEED_OFFSET);
 }
