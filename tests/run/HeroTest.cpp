@@ -22,7 +22,8 @@ std::shared_ptr<Equipment> PutOn(EquipmentType type, int durability = 100) {
 }
 
 bool IsRunningIn(WorldName world) {
-    return WorldController::Instance()->GetCurrentWorld() == world && MovementController::Instance()->IsMovingHorizontally();
+    return WorldController::Instance()->GetCurrentWorld() == world &&
+           MovementController::Instance()->IsMovingHorizontally();
 }
 
 TEST(Hero, AHitWearsOnePieceByTheNumberWornAndASpentPieceGoes) {
@@ -87,6 +88,8 @@ TEST(Hero, SavedDeadWakesInTheDeathRealmAndAnAdvertisementSparesItsGear) {
     rig.Restart();
     ASSERT_TRUE(rig.AdvanceUntil([] { return IsRunningIn(WorldName::DEATH_REALM); }, 1));
     rig.Advance(1);
+    rig.Tap("OfflineContinue");
+    rig.Advance(0.5f);
     rig.Tap("ReanimateMenuButton");
     rig.Advance(2);
     rig.Tap("ReanimateAd");

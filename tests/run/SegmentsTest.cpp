@@ -26,6 +26,10 @@ struct Drive {
     bool underground = false;
 };
 
+void PrintTo(const Drive& drive, std::ostream* out) {
+    *out << drive.name;
+}
+
 class EverySegment : public testing::TestWithParam<Drive> {
 protected:
     /// Returns whether the hero came out at the far end.
@@ -63,8 +67,9 @@ TEST_P(EverySegment, LetsTheHeroThroughWithoutAStomp) {
     DebugGlobals::Instance()->preventCombat = true;
     for (const std::string& path : Assets().List("segments")) {
         const SegmentLayout& layout = Assets().Load<SegmentLayout>(path);
-        const bool hasLowerPath = std::ranges::any_of(layout.ground, [](const auto& stretch) { return stretch.y < -5; });
-        if (!layout.guide && (hasLowerPath || !GetParam().underground)) {
+        const bool hasLowerPath =
+            std::ranges::any_of(layout.ground, [](const auto& stretch) { return stretch.y < -5; });
+        if (hasLowerPath || !GetParam().underground) {
             Road::Lay(path);
             EXPECT_TRUE(DriveThrough(layout)) << path << " at x = " << Road::Progress();
         }
@@ -74,9 +79,10 @@ TEST_P(EverySegment, LetsTheHeroThroughWithoutAStomp) {
 
 INSTANTIATE_TEST_SUITE_P(Run, EverySegment,
                          testing::Values(Drive{"BaseSpeed", 30, 0, false}, Drive{"HighestBonus", 30, 4, false},
-                                         Drive{"Jumping", 30, 4, true}, Drive{"LowerPath", 60, 0, false, true},
+                                         Drive{"Stuttering", 10, 4, false}, Drive{"Jumping", 30, 4, true},
+                                         Drive{"LowerPath", 60, 0, false, true},
                                          Drive{"LowerPathAtHighestBonus", 120, 4, false, true}),
-                         [](const auto& test) { return test.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST(Segments, EachWorldHasItsVarietyAndEveryFileIsInATable) {
     Rig rig(Rig::Start::EMPTY);
@@ -117,7 +123,9 @@ TEST(Segments, AHotSwapKeepsTheScreenAndForgetsAnEarlierFirstRow) {
     DebugGlobals::Instance()->preventCombat = true;
     Road::LayCustom();
     auto* spawner = LevelSegmentSpawner::Instance();
-    const auto table = [](const char* name) { return &Assets().Load<WorldSegmentSO>(std::string("segment_tables/") + name); };
+    const auto table = [](const char* name) {
+        return &Assets().Load<WorldSegmentSO>(std::string("segment_tables/") + name);
+    };
     const auto nextSegment = [&] {
         const Object* last = spawner->ActiveSegments().back().spawnedObject;
         EXPECT_TRUE(rig.AdvanceUntil([&] { return spawner->ActiveSegments().back().spawnedObject != last; }));

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "economy/properties/BlockingProperty.h"
 #include "engine/scene/RandomSource.h"
 #include "items/loot/LootController.h"
 #include "run/hero/Player.h"
 #include "run/traps/Destructible.h"
 #include "run/traps/TrapTuning.h"
-#include "economy/properties/BlockingProperty.h"
 #include "support/Road.h"
 
 namespace soulstride {
@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(Traps, EachHurtsOnceInAPassAndCanBeJumped) {
-    for (const auto& [kind, takeOff] : {std::pair{"spikes", 17.f}, {"ambush_spikes", 17.f}, {"saw", 17.f}, {"arrow", 8.5f}}) {
+    for (const auto& [kind, takeOff] :
+         {std::pair{"spikes", 17.f}, {"ambush_spikes", 17.f}, {"saw", 17.f}, {"arrow", 8.5f}}) {
         LayTrap(kind);
         ASSERT_TRUE(Road::RunTo(rig, 30));
         EXPECT_NEAR(hero.GetHealthRatio(), 0.9f, 0.001f) << kind;

@@ -22,6 +22,17 @@ auto On(WorldName world, std::string segment, float x, float y = 0) {
     };
 }
 
+/// Two blows into the first fight of a segment.
+auto Fighting(WorldName world, std::string segment) {
+    return [=](Rig& rig) {
+        WorldController::Instance()->ChangeWorld(world, false);
+        Road::Lay("segments/" + segment);
+        if (Road::RunIntoFight(rig)) {
+            rig.HoldAt(rig.OpenSpot(), 0.7f);
+        }
+    };
+}
+
 void Die(Rig& rig) {
     Player::Instance()->TakeDamage(1.0f);
     rig.Advance(4);
@@ -36,6 +47,9 @@ void OpenWorlds(Rig& rig) {
 const Shot FOREST{"run_forest", On(WorldName::FOREST, "forest/thorn_patch", 10)};
 const Shot COAST{"run_coast", On(WorldName::COAST, "coast/stepping_stones", 7)};
 const Shot CAVERN{"run_cavern", On(WorldName::CAVERN, "cavern/grinder", 14)};
+const Shot FOREST_FIGHT{"run_forest_fight", Fighting(WorldName::FOREST, "forest/canopy")};
+const Shot COAST_FIGHT{"run_coast_fight", Fighting(WorldName::COAST, "coast/sea_stacks")};
+const Shot CAVERN_FIGHT{"run_cavern_fight", Fighting(WorldName::CAVERN, "cavern/vault")};
 const Shot DEATH_REALM{"run_death_realm", Die};
 const Shot GATE{"run_gate", On(WorldName::FOREST, "forest/ruined_gate", 13.5f, 4.6f)};
 const Shot HATCH{"run_hatch", On(WorldName::COAST, "coast/smugglers_cove", 7)};

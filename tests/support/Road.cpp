@@ -30,7 +30,8 @@ struct RoadWorks final : Component {
     }
 
     WorldSegmentSO* TableOf(const SegmentLayout& layout) {
-        return &tables.emplace_back(WorldSegmentSO::Of({"Test", [&layout](Object& root) { BuildSegment(root, layout); }}));
+        return &tables.emplace_back(
+            WorldSegmentSO::Of({"Test", [&layout](Object& root) { BuildSegment(root, layout); }}));
     }
 
     void Lay(const SegmentLayout& layout) {
@@ -50,7 +51,8 @@ void Road::Lay(const std::string& path) {
 
 SegmentLayout& Road::LayCustom(const std::string& members) {
     SegmentLayout& layout = RoadWorks::Get().layouts.emplace_back();
-    const auto json = fmt::format(R"({{"world": "forest", "ground": [{{"to": 60}}]{}{}}})", members.empty() ? "" : ",", members);
+    const auto json =
+        fmt::format(R"({{"world": "forest", "ground": [{{"to": 60}}]{}{}}})", members.empty() ? "" : ",", members);
     if (const auto error = FromJson(json, layout, true)) {
         throw std::invalid_argument(*error);
     }
@@ -68,7 +70,8 @@ bool Road::RunTo(Rig& rig, float x) {
 
 Enemy* Road::RunIntoFight(Rig& rig) {
     const auto* combat = CombatController::Instance();
-    return rig.AdvanceUntil([combat] { return combat->IsState(CombatState::FIGHT); }, 20) ? combat->CurrentEnemy() : nullptr;
+    return rig.AdvanceUntil([combat] { return combat->IsState(CombatState::FIGHT); }, 20) ? combat->CurrentEnemy()
+                                                                                          : nullptr;
 }
 
 void Road::StompOn(Rig& rig, float x) {

@@ -36,7 +36,8 @@ void CameraMovementController::Tick() {
     // Or every landing on the road would dip the view into the soil.
     _normalCam.floor = hero.GetObject().position.y > BELOW_THE_ROAD ? std::optional(0.0f) : std::nullopt;
     _normalCam.deadZoneHeight = DeadZoneHeight(hero);
-    _normalCam.trackedOffset.y = Lerp(_normalCam.trackedOffset.y, -VerticalTarget(hero), Time().Delta() * LERP_SPEED_OFFSET);
+    _normalCam.trackedOffset.y =
+        Lerp(_normalCam.trackedOffset.y, -VerticalTarget(hero), Time().Delta() * LERP_SPEED_OFFSET);
 }
 
 float CameraMovementController::DeadZoneHeight(const Player& hero) const {

@@ -150,7 +150,8 @@ void Player::OnContactEnd(Collider& other) {
 }
 
 bool Player::CanMeetEnemy() const {
-    return !_isDead && !DebugGlobals::Instance()->preventCombat && CombatController::Instance()->IsState(CombatState::NONE);
+    return !_isDead && !DebugGlobals::Instance()->preventCombat &&
+           CombatController::Instance()->IsState(CombatState::NONE);
 }
 
 void Player::MeetEnemy(Enemy& enemy) {

@@ -18,7 +18,8 @@ class HealthSystem;
 enum class EquipmentType;
 
 /// The hero: a body that stands still in x while the world scrolls past. Its contacts decide what each thing that the
-/// scroll carries in does to the run. It takes damage, wears its equipment down, dies, and saves its health and its gear.
+/// scroll carries in does to the run. It takes damage, wears its equipment down, dies, and saves its health and its
+/// gear.
 ///
 /// Its object carries the `Body`, the body's `Collider` and the `HealthSystem`; the figure is a child.
 class Player final : public Component, public Single<Player> {

@@ -44,7 +44,13 @@ Player::SaveData Player::OnSave() {
         return found == equipments.end() ? SaveData::Slot() : EquipmentSaveData::From(*found->second);
     };
     using enum EquipmentType;
-    return {GetHealthSystem()->CurrentHP(), worn(SWORD), worn(BOOTS), worn(ARMOR), worn(SHIELD), worn(GLOVES), worn(HELMET)};
+    return {GetHealthSystem()->CurrentHP(),
+            worn(SWORD),
+            worn(BOOTS),
+            worn(ARMOR),
+            worn(SHIELD),
+            worn(GLOVES),
+            worn(HELMET)};
 }
 
 void Player::OnLoad(std::optional<SaveData> data) {

@@ -28,7 +28,8 @@ void SpeedIndicator::OnCreated() {
     _scrapMetalIcon->Place(At::TOP_RIGHT, BADGE_OFFSET);
     _scrapMetalOffIcon = &Kit::Icon(*button.button, "icons/ui/forbidden", BADGE_SIDE);
     _scrapMetalOffIcon->Place(At::TOP_RIGHT, BADGE_OFFSET);
-    _speedIndicatorModesUI = &Kit::Down(*_container, 0, "Modes").Gather(At::LEFT).GetObject().Add<SpeedIndicatorModesUI>();
+    _speedIndicatorModesUI =
+        &Kit::Down(*_container, 0, "Modes").Gather(At::LEFT).GetObject().Add<SpeedIndicatorModesUI>();
     MovementController::Instance()->onBonusSpeedChanged.Subscribe(this, &SpeedIndicator::OnBonusSpeedChanged);
     UpdateDisplay();
 }

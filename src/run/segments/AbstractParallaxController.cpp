@@ -59,7 +59,8 @@ void AbstractParallaxController::ReplaceLevelSegments(WorldSegmentSO* newSegment
     SpawnInitialSegments();
 }
 
-WorldSegmentSO* AbstractParallaxController::HotSwapLevelSegments(WorldSegmentSO* newSegments, WorldSegmentSO* firstSegment) {
+WorldSegmentSO* AbstractParallaxController::HotSwapLevelSegments(WorldSegmentSO* newSegments,
+                                                                 WorldSegmentSO* firstSegment) {
     _firstSegment = nullptr;
     if (firstSegment) {
         firstSegment->ValidateTable();

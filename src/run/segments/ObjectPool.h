@@ -8,8 +8,8 @@ namespace soulstride {
 
 struct WorldSegmentDropItem;
 
-/// Keeps the copies of a scene's segments, as children of its object. A copy is free while it is inactive. The pool grows
-/// on demand and never shrinks.
+/// Keeps the copies of a scene's segments, as children of its object. A copy is free while it is inactive. The pool
+/// grows on demand and never shrinks.
 class ObjectPool final : public Component {
 public:
     using Component::GetObject;

@@ -17,18 +17,21 @@ constexpr Vec2 AMBIENCE_CENTER{9, 6};
 
 WorldSegmentSO LayerTable(World::SceneryLayer layer, int order) {
     return WorldSegmentSO::Of({layer.sprite.ToText(), [layer, order](Object& tile) {
-                                   tile.Add<SpriteRenderer>(layer.sprite, SortingLayer::SCENERY, order).distance = layer.distance;
+                                   tile.Add<SpriteRenderer>(layer.sprite, SortingLayer::SCENERY, order).distance =
+                                       layer.distance;
                                }});
 }
 
 template <class Strip>
 ParticleEmitter& AddBackdrop(Object& background, ObjectPool& pool, const World& world) {
-    background.AddChild("Sky").Add<SpriteRenderer>(world.sky, SortingLayer::SKY).mode = SpriteRenderer::Mode::WHOLE_VIEW;
+    background.AddChild("Sky").Add<SpriteRenderer>(world.sky, SortingLayer::SKY).mode =
+        SpriteRenderer::Mode::WHOLE_VIEW;
     int order = 0;
     for (const World::SceneryLayer& layer : world.scenery) {
         background.AddChild("Layer").Add<Strip>(pool, layer.speed, LayerTable(layer, order++));
     }
-    return Pieces::Place(background, "Ambience", AMBIENCE_CENTER).Add<ParticleEmitter>(world.ambience, true, SortingLayer::BACKDROP);
+    return Pieces::Place(background, "Ambience", AMBIENCE_CENTER)
+        .Add<ParticleEmitter>(world.ambience, true, SortingLayer::BACKDROP);
 }
 
 }  // namespace

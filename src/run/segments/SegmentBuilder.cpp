@@ -44,7 +44,8 @@ void AddSpawnPoints(Object& root, const SegmentLayout& layout) {
 
 void AddMarkers(Object& root, const SegmentLayout& layout) {
     for (const Vec2 zone : layout.cameraZones) {
-        Pieces::AddTrigger(root.AddChild("CameraZone"), Layer::CAMERA_ZONE, {{zone.x, 0}, {zone.y - zone.x, Pieces::SKY_HIGH}});
+        Pieces::AddTrigger(root.AddChild("CameraZone"), Layer::CAMERA_ZONE,
+                           {{zone.x, 0}, {zone.y - zone.x, Pieces::SKY_HIGH}});
     }
     if (layout.guide) {
         Pieces::Place(root, "Guide", layout.guide->at).Add<TutorialNPC>(layout.guide->type);

@@ -40,7 +40,8 @@ void SegmentLayout::Members(Record& record) {
     record("hardmodeStart", hardmodeStart);
     record.Require(Width() >= LEAST_WIDTH, "the segment is too short");
     record.Require(std::ranges::is_sorted(ground, {}, &Stretch::to), "the ground doesn't run from left to right");
-    record.Require(ground.empty() || (ground.front().y == 0 && ground.back().y == 0), "the ends aren't on the ground line");
+    record.Require(ground.empty() || (ground.front().y == 0 && ground.back().y == 0),
+                   "the ends aren't on the ground line");
 }
 
 void SegmentLayout::Stretch::Members(Record& record) {

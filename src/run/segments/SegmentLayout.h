@@ -9,8 +9,8 @@
 
 namespace soulstride {
 
-/// A file of `assets/data/segments/`: one stretch of the road. Places are [x, y] in world units, from the segment's left
-/// end on the ordinary ground line. See `docs/segments.md`.
+/// A file of `assets/data/segments/`: one stretch of the road. Places are [x, y] in world units, from the segment's
+/// left end on the ordinary ground line. See `docs/segments.md`.
 struct SegmentLayout {
     /// Level ground up to `to`, from where the stretch before ends. A step up is a wall.
     struct Stretch {

@@ -52,8 +52,10 @@ void AddBedrock(Object& root, const SegmentLayout& layout) {
 void AddStretch(Object& root, const SegmentLayout& layout, Vec2 left, float width) {
     AddFloor(root.AddChild("Floor"), left, width);
     const int order = GroundOrder(left.y);
-    const float soilTop = left.y - AddTiles(root, layout.Terrain("ground"), left, {width, 0}, SortingLayer::TERRAIN, order);
-    AddTiles(root, layout.Terrain("soil"), {left.x, soilTop}, {width, soilTop - SOIL_BOTTOM}, SortingLayer::TERRAIN, order);
+    const float soilTop =
+        left.y - AddTiles(root, layout.Terrain("ground"), left, {width, 0}, SortingLayer::TERRAIN, order);
+    AddTiles(root, layout.Terrain("soil"), {left.x, soilTop}, {width, soilTop - SOIL_BOTTOM}, SortingLayer::TERRAIN,
+             order);
     if (left.y < 0) {
         AddTiles(root, layout.Terrain("backwall"), {left.x, 0}, {width, -left.y}, SortingLayer::BACKDROP, 0);
         Pieces::AddTrigger(root.AddChild("LowerPath"), Layer::CAMERA_GROUND, {left, {width, -left.y - WALL_CLEARANCE}});
@@ -106,7 +108,8 @@ void BuildTerrain(Object& root, const SegmentLayout& layout) {
 
 void AddLedge(Object& object, SegmentLayout::Ledge::Size size, const SegmentLayout& layout) {
     const Sprite picture = layout.Terrain("ledge_" + std::string(EnumName(size)));
-    Pieces::Place(object, "Picture", {LedgeWidth(size) / 2, 0}).Add<SpriteRenderer>(picture, SortingLayer::TERRAIN, LEDGE_ORDER);
+    Pieces::Place(object, "Picture", {LedgeWidth(size) / 2, 0})
+        .Add<SpriteRenderer>(picture, SortingLayer::TERRAIN, LEDGE_ORDER);
     AddFloor(object, {}, LedgeWidth(size));
 }
 

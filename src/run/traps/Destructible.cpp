@@ -22,7 +22,8 @@ constexpr Vec2 CRATE_REACH{2.4f, 1.6f};
 }  // namespace
 
 void Destructible::OnCreated() {
-    GetObject().Add<SpriteRenderer>(_kind == Kind::GOLD ? "props/road/gold_crate" : "props/road/crate", SortingLayer::PICKUPS);
+    GetObject().Add<SpriteRenderer>(_kind == Kind::GOLD ? "props/road/gold_crate" : "props/road/crate",
+                                    SortingLayer::PICKUPS);
     GetObject().Add<Collider>(Layer::PICKUPS, Collider::Kind::TRIGGER, CRATE_REACH, Vec2{0, CRATE_REACH.y / 2});
 }
 

@@ -47,7 +47,8 @@ void AddSpikes(Object& trap) {
 }
 
 TriggerSpikes& AddTriggerSpikes(Object& trap) {
-    Pieces::Place(trap.AddChild("Body"), "Shafts", SPIKE_SHAFTS).Add<SpriteRenderer>("props/road/trigger_spikes", SortingLayer::PROPS);
+    Pieces::Place(trap.AddChild("Body"), "Shafts", SPIKE_SHAFTS)
+        .Add<SpriteRenderer>("props/road/trigger_spikes", SortingLayer::PROPS);
     trap.Add<SpriteRenderer>("props/road/trigger_spikes_base", SortingLayer::PICKUPS);
     Pieces::AddTrigger(trap, Layer::TRAPS, Pieces::Standing(SPIKES_SIZE));
     return trap.Add<TriggerSpikes>(TrapTuning::Load().triggerSpikesDamage);
@@ -94,7 +95,8 @@ void AddArrowTrap(Object& trap, bool aims) {
 Gate& AddHatch(Object& gate, float depth, const SegmentLayout& layout) {
     Object& slab = gate.AddChild("Hatch");
     AddLedge(slab, SegmentLayout::Ledge::Size::large, layout);
-    return gate.Add<Gate>(slab, Gate::Settings{.targetPosY = -depth, .timeToReachTarget = 0.5f, .movingCurve = Ease::out});
+    return gate.Add<Gate>(slab,
+                          Gate::Settings{.targetPosY = -depth, .timeToReachTarget = 0.5f, .movingCurve = Ease::out});
 }
 
 Gate& AddPortcullis(Object& gate) {
@@ -115,12 +117,18 @@ void BuildTrap(Object& root, const SegmentLayout::Trap& trap) {
     Object& object = place.AddChild(std::string(EnumName(trap.kind)));
     using enum SegmentLayout::Trap::Kind;
     switch (trap.kind) {
-        case spikes: return AddSpikes(object);
-        case ambush_spikes: return AddAmbushSpikes(object);
-        case pulsing_spikes: return AddPulsingSpikes(object);
-        case saw: return AddSaw(object);
-        case arrow: return AddArrowTrap(object, true);
-        case sentry: return AddArrowTrap(object, false);
+        case spikes:
+            return AddSpikes(object);
+        case ambush_spikes:
+            return AddAmbushSpikes(object);
+        case pulsing_spikes:
+            return AddPulsingSpikes(object);
+        case saw:
+            return AddSaw(object);
+        case arrow:
+            return AddArrowTrap(object, true);
+        case sentry:
+            return AddArrowTrap(object, false);
     }
 }
 

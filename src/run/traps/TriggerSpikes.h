@@ -5,8 +5,8 @@
 
 namespace soulstride {
 
-/// Spikes that lie in the ground until something sets them off. Their moving part is the child "Body", and the collider on
-/// their own object is on only while they stand.
+/// Spikes that lie in the ground until something sets them off. Their moving part is the child "Body", and the collider
+/// on their own object is on only while they stand.
 class TriggerSpikes final : public Trap {
 public:
     using Trap::Trap;

@@ -39,7 +39,8 @@ void LevelProgressController::OnCreated() {
     CombatController::Instance()->onEnemyDied.Subscribe(
         this, [this](const CombatController::CombatEventArgs& args) { IncLevelProgress(args.enemy->XP()); });
     WorldController::Instance()->onWorldChanged.Subscribe(this, &LevelProgressController::ResetLevelProgress);
-    // The world controller is older, so it has entered the saved world, and reset the progress, by the time this is called.
+    // The world controller is older, so it has entered the saved world, and reset the progress, by the time this is
+    // called.
     SaveSystem::Instance()->onDataPassed.Subscribe(this, &LevelProgressController::RestoreProgress);
 }
 

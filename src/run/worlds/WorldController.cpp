@@ -4,7 +4,6 @@
 #include "core/save/SaveSystem.h"
 #include "core/startup/ScreenFade.h"
 #include "economy/statistics/Statistics.h"
-#include "engine/graphics/Camera.h"
 #include "progression/tree/GraphManager.h"
 #include "progression/tree/NodeEffects.h"
 #include "run/hero/Player.h"

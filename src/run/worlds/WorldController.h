@@ -21,7 +21,8 @@ struct WorldLevelIncreasedArgs {
     int level;
 };
 
-/// Knows which world is the current one and each world's level, carries out the change from one to another, and saves both.
+/// Knows which world is the current one and each world's level, carries out the change from one to another, and saves
+/// both.
 class WorldController final : public Component, public Single<WorldController> {
 public:
     struct SaveData {

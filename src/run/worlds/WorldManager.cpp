@@ -19,10 +19,14 @@ struct Naming {
 
 std::optional<Naming> NamingOf(WorldName worldName) {
     switch (worldName) {
-        case WorldName::DEATH_REALM: return Naming{"Death Realm", "WorldNames/DeathRealm"};
-        case WorldName::FOREST: return Naming{"Forest", "WorldNames/Forest"};
-        case WorldName::COAST: return Naming{"Coast", "WorldNames/Coast"};
-        case WorldName::CAVERN: return Naming{"Cavern", "WorldNames/Cavern"};
+        case WorldName::DEATH_REALM:
+            return Naming{"Death Realm", "WorldNames/DeathRealm"};
+        case WorldName::FOREST:
+            return Naming{"Forest", "WorldNames/Forest"};
+        case WorldName::COAST:
+            return Naming{"Coast", "WorldNames/Coast"};
+        case WorldName::CAVERN:
+            return Naming{"Cavern", "WorldNames/Cavern"};
     }
     return std::nullopt;
 }

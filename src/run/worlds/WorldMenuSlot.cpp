@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "combat/fight/CombatController.h"
 #include "combat/levels/EnemyLevelController.h"
 #include "core/helpers/Extensions.h"
 #include "economy/statistics/Statistics.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/hardmode/HardmodeUI.h"
-#include "combat/fight/CombatController.h"
 #include "run/hero/Player.h"
 #include "run/mining/ResourceNodeController.h"
 #include "run/worlds/WorldController.h"
@@ -45,7 +45,9 @@ void WorldMenuSlot::OnCreated() {
 }
 
 void WorldMenuSlot::AddFacts(Widget& column) {
-    Kit::Label(column, Theme::HEADING.Sized(34)).Bind([this] { return WorldManager::GetLocalizedWorldName(_worldName); });
+    Kit::Label(column, Theme::HEADING.Sized(34)).Bind([this] {
+        return WorldManager::GetLocalizedWorldName(_worldName);
+    });
     _maxLevelUI = &Kit::Label(column, Theme::VALUE);
     _maxEnemyLevelUI = &Kit::Label(column, Theme::NOTE);
     _equipmentModifierUI = &Kit::Label(column, Theme::GAIN.Sized(22));
@@ -72,7 +74,8 @@ void WorldMenuSlot::UpdateUI() {
     _maxLevelUI->SetText(fmt::format("Level: {}/{}", world.level.ToString(), highest.ToString()));
     const LargeNumber enemyLevel = EnemyLevelController::Instance()->GetMaxEnemyLevel(_worldName);
     _maxEnemyLevelUI->SetText(Localize("MaxEnemyLevel") + ": " + Extensions::ToStringFormatted(enemyLevel, true, 2));
-    _equipmentModifierUI->SetText(Localize("Worlds/EquipmentModifier", {Named("value", fmt::format("{:.1f}", world.bonusFactor))}));
+    _equipmentModifierUI->SetText(
+        Localize("Worlds/EquipmentModifier", {Named("value", fmt::format("{:.1f}", world.bonusFactor))}));
     if (_hardmodeUI) {
         _hardmodeUI->UpdateUI(_worldName);
     }
