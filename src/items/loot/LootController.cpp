@@ -144,8 +144,15 @@ void LootController::HandleEquipment(DropsSO& drops, LootInfo& loot) {
     } else if (ScrapsWithoutAsking()) {
         Inventory::Instance()->AddScrapMetal(loot.equipment.get());
     } else {
-        After(OFFER_DELAY, [piece = loot.equipment] { EquipmentUI::Instance()->UpdateUI(piece); });
+        StartRoutine(Offer(loot.equipment));
     }
+}
+
+Routine LootController::Offer(std::shared_ptr<Equipment> piece) {
+    ++_pendingOffers;
+    co_await Seconds{OFFER_DELAY};
+    --_pendingOffers;
+    EquipmentUI::Instance()->UpdateUI(piece);
 }
 
 std::shared_ptr<Equipment> LootController::RollEquipment(DropsSO& drops) const {

@@ -46,6 +46,8 @@ public:
     std::optional<LootInfo> GetLoot(const Destructible& crate);
     /// Credits the coins, but only records the souls.
     std::optional<LootInfo> GetOfflineLoot(const Enemy& enemy);
+    /// True between the drop of a piece and the opening of its dialog.
+    bool IsOfferPending() const { return _pendingOffers > 0; }
 
 private:
     enum class Source { ENEMY, CRATE, OFFLINE };
@@ -56,12 +58,14 @@ private:
     static void CountCoins(int coins, Source source);
     static void HandleSouls(DropsSO& drops, LootInfo& loot, Source source);
     void HandleEquipment(DropsSO& drops, LootInfo& loot);
+    Routine Offer(std::shared_ptr<Equipment> piece);
     std::shared_ptr<Equipment> RollEquipment(DropsSO& drops) const;
     void HandleItemDrops(DropsSO& drops, LootInfo& loot) const;
     static void HandleCrateItemDrops(DropsSO& drops, LootInfo& loot);
 
     float _equpimentDropChanceMultiplier = 1;
     float _itemDropChanceMultiplier = 1;
+    int _pendingOffers = 0;
 };
 
 }  // namespace soulstride

@@ -7,6 +7,7 @@
 #include "engine/graphics/Curve.h"
 #include "engine/scene/Clock.h"
 #include "items/equipment/EquipmentUI.h"
+#include "items/loot/LootController.h"
 #include "progression/tutorial/TutorialNPC.h"
 #include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/Player.h"
@@ -42,7 +43,7 @@ bool IsPlayerReading() {
 bool MovementController::IsHeld() {
     const Player* hero = Player::Instance();
     return hero->IsDead() || hero->IsAtObstacle() || WorldController::Instance()->IsLeavingWorld() || IsFighting() ||
-           IsMining() || IsPlayerReading();
+           IsMining() || LootController::Instance()->IsOfferPending() || IsPlayerReading();
 }
 
 void MovementController::StartMoving() {
