@@ -13,8 +13,8 @@ std::vector<const Shot*>& Registered() {
 }
 }  // namespace
 
-Shot::Shot(std::string shotName, std::function<void(Rig&)> arrangeShot, Rig::Start from)
-    : name(std::move(shotName)), arrange(std::move(arrangeShot)), start(from) {
+Shot::Shot(std::string shotName, std::function<void(Rig&)> arrangeShot, Rig::Start from, bool withTutorial)
+    : name(std::move(shotName)), arrange(std::move(arrangeShot)), start(from), tutorial(withTutorial) {
     Registered().push_back(this);
 }
 
@@ -25,6 +25,7 @@ std::vector<const Shot*> Shot::All() {
 
 std::unique_ptr<Rig> Shot::Stage(Rig::Options options, const std::string& locale) const {
     options.start = start;
+    options.tutorial = tutorial;
     auto rig = std::make_unique<Rig>(options);
     Texts().SelectLocale(locale);
     arrange(*rig);

@@ -13,7 +13,8 @@ namespace soulstride {
 ///
 ///   const Shot SETTINGS{"settings", [](Rig& rig) { rig.Tap("MenuButton"); rig.Tap("SettingsTab"); }};
 struct Shot {
-    Shot(std::string shotName, std::function<void(Rig&)> arrangeShot, Rig::Start from = Rig::Start::PLAYING);
+    Shot(std::string shotName, std::function<void(Rig&)> arrangeShot, Rig::Start from = Rig::Start::PLAYING,
+         bool withTutorial = false);
 
     /// Ordered by name.
     static std::vector<const Shot*> All();
@@ -24,6 +25,7 @@ struct Shot {
     std::string name;
     std::function<void(Rig&)> arrange;
     Rig::Start start;
+    bool tutorial;
 };
 
 }  // namespace soulstride
