@@ -38,9 +38,7 @@ TEST(Quests, TheCauldronIsWonAcrossARestartAndClaimedOnce) {
     EXPECT_EQ(quest->CurrentCount, 30);
 
     Gain(ItemName::Meat, 20);
-    if (rig.FindWidget("OfflineClose")) {
-        rig.Tap("OfflineClose");
-    }
+    rig.Tap("OfflineContinue");
     rig.Tap("MenuButton");
     rig.Tap("QuestsTab");
     rig.Tap("Quest1/Claim");

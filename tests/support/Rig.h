@@ -88,7 +88,7 @@ public:
     void Restart(double secondsAway = 0);
     void MoveWallClock(double seconds) { _unixSeconds += seconds; }
 
-    /// Whether a rig with a display draws its frames. Particles move only while it does.
+    /// Whether a rig with a display draws its frames.
     bool drawing = false;
 
     /// Everything logged since the rig was made, or since this was cleared.

@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/data/Assets.h"
 #include "engine/graphics/Camera.h"
-#include "engine/scene/Clock.h"
 #include "engine/scene/RandomSource.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
@@ -218,22 +217,30 @@ void EffectRunner::Step(float gameSeconds, float realSeconds) {
     }
     std::erase_if(_playing, [](const Handle<Effect>& effect) { return !effect || !(effect->_listed = effect->_playing); });
     std::erase_if(_unowned, [](const Effect& effect) { return !effect.IsPlaying(); });
+    AdvanceBursts(gameSeconds, realSeconds);
+}
+
+void EffectRunner::AdvanceBursts(float gameSeconds, float realSeconds) {
+    for (ParticleCloud& cloud : _worldBursts) {
+        cloud.Advance(gameSeconds);
+    }
+    for (ScreenBurst& burst : _screenBursts) {
+        burst.cloud.Advance(realSeconds);
+    }
+    std::erase_if(_worldBursts, std::mem_fn(&ParticleCloud::IsEmpty));
+    std::erase_if(_screenBursts, [](const ScreenBurst& burst) { return burst.cloud.IsEmpty(); });
 }
 
 void EffectRunner::DrawWorldBursts(Painter& painter, const Transform& worldToScreen) {
     for (ParticleCloud& cloud : _worldBursts) {
-        cloud.Advance(Time().Delta());
         cloud.Draw(painter, worldToScreen, 1);
     }
-    std::erase_if(_worldBursts, std::mem_fn(&ParticleCloud::IsEmpty));
 }
 
 void EffectRunner::DrawScreenBursts(Painter& painter) {
     for (ScreenBurst& burst : _screenBursts) {
-        burst.cloud.Advance(Time().RealDelta());
         burst.cloud.Draw(painter, burst.toScreen, 1);
     }
-    std::erase_if(_screenBursts, [](const ScreenBurst& burst) { return burst.cloud.IsEmpty(); });
 }
 
 }  // namespace soulstride

@@ -141,6 +141,8 @@ private:
         Transform toScreen;
     };
 
+    void AdvanceBursts(float gameSeconds, float realSeconds);
+
     std::vector<Handle<Effect>> _playing;
     std::list<Effect> _unowned;
     std::vector<ParticleCloud> _worldBursts;

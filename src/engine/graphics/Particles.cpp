@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/data/Assets.h"
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Clock.h"
@@ -112,11 +113,17 @@ void ParticleEmitter::OnDisabled() {
     cloud.Clear();
 }
 
-void ParticleEmitter::Draw(Painter& painter, const Appearance& appearance) {
+void ParticleEmitter::Animate() {
+    if (!TheDevice().display) {
+        return;
+    }
     for (; _warmUp > 0; _warmUp -= WARM_UP_STEP) {
         Advance(WARM_UP_STEP);
     }
     Advance(Time().Delta());
+}
+
+void ParticleEmitter::Draw(Painter& painter, const Appearance& appearance) {
     cloud.Draw(painter, appearance.toScreen, appearance.alpha);
 }
 

@@ -34,7 +34,7 @@ struct ParticleStyle {
     void Members(Record& record);
 };
 
-/// The living particles of one style. They exist only for the eye, so they move only when they are drawn.
+/// The living particles of one style. They exist only for the eye, so nothing moves them without a display.
 class ParticleCloud final {
 public:
     explicit ParticleCloud(const ParticleStyle& style) : _style(&style) {}
@@ -83,6 +83,7 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    void Animate() override;
     void Advance(float seconds);
 
     bool _playsByItself;

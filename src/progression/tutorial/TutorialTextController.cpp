@@ -89,7 +89,7 @@ void TutorialTextController::LateTick() {
 void TutorialTextController::BuildHint() {
     Canvas& canvas = Kit::Screen(GetObject(), "TutorialHints", Theme::Order::NOTICES);
     _frameLayer = &canvas.Add("Frames");
-    _hint = &canvas.Add<Image>("Hint", "ui/kit/bubble").Row(16).Padding(22, 10).Place(At::BOTTOM, {0, -8}).Size(860, 112);
+    _hint = &canvas.Add<Image>("Hint", "ui/kit/bubble").Row(16).Padding(22, 10).Place(At::BOTTOM, {0, -8}).Size(940, 112);
     _icon = &Kit::Icon(*_hint, {}, 72);
     _text = &Kit::Label(*_hint, Theme::BODY.Sized(26).Colored(Theme::INK));
     _text->Grow();

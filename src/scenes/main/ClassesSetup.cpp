@@ -29,9 +29,9 @@ void SetUpClasses(Object& scene) {
         {ClassType::ROGUE, AddSkills<ClassSkill_EnhancedCrit, ClassSkill_Dodge, ClassSkill_IncCritChance>(classes)}};
     AddSaving<ClassSkillController>(classes, "ClassSkillController", "e8421d4f-1787-426a-833b-dadc04bbd37a", skillSets);
 
-    HudController& hud = *HudController::Instance();
-    Kit::Across(hud.BotBar(), Theme::GAP, "SkillButtons").GetObject().Add<ClassSkillsUI>();
-    Kit::Across(hud.Hud(), 8, "SkillEffects").Place(At::BOTTOM, {0, -10}).GetObject().Add<SkillDurationIconController>();
+    Kit::Across(HudController::Instance()->BotBar(), Theme::GAP, "SkillButtons").GetObject().Add<ClassSkillsUI>();
+    Canvas& overBars = Kit::Screen(classes, "SkillEffectsCanvas", Theme::Order::FIGHT_CONTROLS);
+    Kit::Across(overBars, 8, "SkillEffects").Place(At::BOTTOM, {0, -10}).GetObject().Add<SkillDurationIconController>();
     TabMenu::Instance()->Page(MenuPage::SKILLS).GetObject().Add<SkillMenu>();
 }
 
