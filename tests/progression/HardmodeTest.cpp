@@ -70,15 +70,16 @@ TEST_F(Hardmode, IsStartedFromTheWorldMenuAndWonForASoulBonus) {
     EXPECT_EQ(rig.TextOf("HardmodeProgress"), "2/3");
     Arena::KillInstantly(rig);
     EXPECT_FALSE(Mode().IsUnderWay());
+    rig.Advance(2);
+    rig.Tap("MenuButton");
+    rig.Tap("WorldsTab");
+    EXPECT_EQ(rig.TextOf("HardmodeSoulBonus"), "Soul bonus: +50%");
 
     rig.Restart();
     EXPECT_EQ(WorldLevel(), 1);
     EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 50);
     EXPECT_EQ(Mode().GetKillsToStart(FOREST).first, 3);
     EXPECT_FLOAT_EQ(Mode().TotalSoulBonusFactor(), 1.5f);
-    rig.Tap("MenuButton");
-    rig.Tap("WorldsTab");
-    EXPECT_EQ(rig.TextOf("HardmodeSoulBonus"), "Soul bonus: +50%");
 }
 
 TEST_F(Hardmode, DeathLowersTheNextLevelButNeverTheRecord) {

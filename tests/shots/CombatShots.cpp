@@ -89,6 +89,8 @@ const Shot HARDMODE{"combat_hardmode", [](Rig& rig) {
                         HardmodeController::Instance()->StartHardmode();
                         Arena::KillInstantly(rig, 7);
                         rig.Advance(1.5f);
+                        Arena::Fight(rig, EnemyType::BEAST);
+                        rig.Advance(1.2f);
                     }};
 
 const Shot QUICKTIME{"combat_quicktime", [](Rig& rig) {

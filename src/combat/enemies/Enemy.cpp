@@ -63,7 +63,9 @@ LargeNumber Enemy::Health() const {
 }
 
 Vec2 Enemy::UpperRightCorner() const {
-    return GetObject().WorldPosition() + Vec2{1.7f, std::max(_template.height, 3.0f) + 0.8f};
+    // Above a boss it would lie under the notices, so it stands behind the boss's shoulder instead.
+    const Vec2 offset = IsBoss() ? Vec2{6.2f, 4.2f} : Vec2{1.7f, std::max(_template.height, 3.0f) + 0.6f};
+    return GetObject().WorldPosition() + offset;
 }
 
 void Enemy::OnCreated() {

@@ -1,10 +1,16 @@
 #include "combat/enemies/EnemyInfo.h"
 
+#include <algorithm>
+
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyManager.h"
 #include "combat/health/HealthBar.h"
 #include "combat/health/HealthSystem.h"
 #include "core/helpers/Extensions.h"
+#include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "platform/Input.h"
+#include "progression/hardmode/HardmodeController.h"
 #include "ui/kit/Kit.h"
 
 namespace soulstride {
@@ -13,12 +19,14 @@ namespace {
 
 /// The share of the enemy's health from which a hit counts as heavy.
 constexpr float HEAVY_HIT = 0.25f;
+/// Canvas pixels kept free above the panel, without and with hard mode's bar.
+constexpr float TOP_MARGIN = 8;
+constexpr float HARDMODE_TOP_MARGIN = 106;
 
 }  // namespace
 
 EnemyInfo& EnemyInfo::Create(Enemy& enemy) {
     Object& object = enemy.GetObject().AddChild("EnemyInfo");
-    object.SetWorldPosition(enemy.UpperRightCorner());
     auto& info = object.Add<EnemyInfo>();
     info.Init(enemy);
     return info;
@@ -54,10 +62,22 @@ void EnemyInfo::Init(Enemy& enemy) {
     enemy.GetHealthSystem()->onChanged.Subscribe(this, &EnemyInfo::OnHealthChanged);
     _healthBar->Init(*enemy.GetHealthSystem());
     _healthBar->UpdateUI();
+    KeepInView();
 }
 
 void EnemyInfo::Tick() {
     _chargeBar->SetValue(_enemy->CurrentCharge());
+    KeepInView();
+}
+
+/// On a wide screen there may be no room above the enemy; the panel then comes down in front of it.
+void EnemyInfo::KeepInView() {
+    const Rect view = Camera::Main()->View();
+    const float unitsPerPixel = view.size.y * Canvas::ScaleFactor() / TheInput().screenSize.y;
+    const float margin = HardmodeController::Instance()->IsHardmode() ? HARDMODE_TOP_MARGIN : TOP_MARGIN;
+    const float highest = view.Max().y - (_panel->Bounds().size.y + margin) * unitsPerPixel;
+    const Vec2 anchor = _enemy->UpperRightCorner();
+    GetObject().SetWorldPosition({anchor.x, std::min(anchor.y, highest)});
 }
 
 void EnemyInfo::OnHealthChanged(const HealthChangedArgs& change) {

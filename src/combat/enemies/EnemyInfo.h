@@ -26,6 +26,7 @@ private:
     void OnCreated() override;
     void Tick() override;
     void Init(Enemy& enemy);
+    void KeepInView();
     void OnHealthChanged(const HealthChangedArgs& change);
 
     Handle<Enemy> _enemy;

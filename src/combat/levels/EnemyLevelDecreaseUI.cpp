@@ -15,7 +15,7 @@ constexpr float LINGER_SECONDS = 1.5f;
 }  // namespace
 
 void EnemyLevelDecreaseUI::OnCreated() {
-    Canvas& screen = Kit::Screen(GetObject(), "EnemyLevelScreen", Theme::Order::HUD);
+    Canvas& screen = Kit::Screen(GetObject(), "EnemyLevelScreen", Theme::Order::NOTICES);
     _container = &Kit::Panel(screen, "EnemyLevelPanel").Solid(false).Row(8).Padding(14, 10).Place(At::BOTTOM, {0, -12});
     Kit::Icon(*_container, "icons/features/enemy_level_down", 56);
     Widget& lines = Kit::Down(*_container, 2).Width(230);

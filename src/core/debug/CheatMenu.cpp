@@ -40,7 +40,7 @@ void CheatMenu::OnStarted() {
     AddChallenges(buttons);
     AddTools(buttons);
     AddSwitches(list.Add("Switches").Grid(3, Theme::GAP));
-    Widget& items = list.Add("Items").Grid(3, Theme::GAP);
+    Widget& items = list.Add("Items").Grid(2, Theme::GAP);
     for (const ItemSO* item : Helper::GetResources<ItemSO>("Items")) {
         Kit::Row(items, std::string(EnumName(item->itemName))).GetObject().Add<CheatMenuItemSlot>(*item);
     }
