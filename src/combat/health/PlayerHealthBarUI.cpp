@@ -11,7 +11,7 @@ namespace soulstride {
 namespace {
 
 /// From the hero's feet, in world units.
-constexpr Vec2 BAR_OFFSET{-0.5f, 4.1f};
+constexpr Vec2 BAR_OFFSET{-0.7f, 4.1f};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void PlayerHealthBarUI::OnCreated() {
     Object& anchor = Player::Instance()->GetObject().AddChild("HealthBarAnchor");
     anchor.position = BAR_OFFSET;
     auto& canvas = anchor.Add<Canvas>(Theme::Order::WORLD_PANELS, Canvas::Space::WORLD);
-    _playerHealthBar = &HealthBar::Create(canvas, "HeroHealth", 204);
+    _playerHealthBar = &HealthBar::Create(canvas, "HeroHealth", 224);
     _playerHealthBar->GetObject().Get<Widget>()->Place(At::BOTTOM);
     _playerHealthBar->Hide();
     CombatController::Instance()->onChangeState.Subscribe(this, &PlayerHealthBarUI::CombatController_OnStateChanged);
