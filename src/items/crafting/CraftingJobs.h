@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "items/crafting/CraftingData.h"
+#include "items/crafting/CraftingProcess.h"
+
+namespace soulstride {
+
+struct CraftingRecipeSO;
+
+/// What each kind of job takes from the inventory, and what it gives back.
+namespace CraftingJobs {
+
+/// How many times the held amount of its first input makes the recipe.
+int Batches(const CraftingRecipeSO& recipe);
+/// What recycling that many batches gives of the recipe's output `line`.
+int RecycledOre(int batches, std::size_t line);
+/// Of a piece whose forging starts now.
+LargeNumber CraftableEquipmentLevel();
+
+/// The items that collecting the job gives, amounts of 0 included; none for a piece of equipment.
+std::vector<CraftingData> Outputs(const CraftingProcess& process);
+
+bool CanStart(ProcessType type);
+/// Takes the inputs as they are held at this moment, and saves. Null, with nothing taken, if they don't suffice.
+CraftingProcess* Start(ProcessType type);
+/// Hands out what a finished job has made, and removes the job.
+void Collect(const CraftingProcess& process);
+
+}  // namespace CraftingJobs
+
+}  // namespace soulstride
