@@ -48,7 +48,7 @@ void PickaxeProgress::OnXpChanged(const PickaxeExpChangedArgs& gain) {
     }
     UpdateUI();
     const Vec2 barEnd{_experienceUI.bar->Bounds().size.x * 0.8f, -16};
-    _gainTexts->Spawn(fmt::format("+{} XP", gain.xp), _experienceUI.bar->ToScreen().Apply(barEnd));
+    _gainTexts->Spawn(fmt::format("+{} XP", gain.xp), _experienceUI.bar->ToScreen()(barEnd));
 }
 
 void PickaxeProgress::UpdateUI() {

@@ -1,9 +1,9 @@
 #include "items/tools/ToolsMenu.h"
 
+#include "engine/data/Enums.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryMenu.h"
 #include "items/tools/ToolInfo.h"
-#include "ui/menu/SubMenuButton.h"
 
 namespace soulstride {
 
@@ -12,7 +12,6 @@ void ToolsMenu::OnCreated() {
     AddTool<PickaxeInfo>(cards, ItemName::Pickaxe);
     AddTool<HammerInfo>(cards, ItemName::Hammer);
     AddTool<CauldronInfo>(cards, ItemName::Cauldron);
-    AddSubMenuButton(MenuPage::INVENTORY, MenuPage::TOOLS, "Tools", "icons/menu/tools");
 }
 
 template <class Info>

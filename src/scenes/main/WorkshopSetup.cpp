@@ -8,6 +8,14 @@
 #include "progression/companions/HunterCompanion.h"
 #include "progression/companions/MinerCompanion.h"
 #include "scenes/main/Setup.h"
+#include "economy/energy/EnergyMenu.h"
+#include "items/alchemy/AlchemyMenu.h"
+#include "items/buffs/BuffMenu.h"
+#include "items/crafting/CraftingMenu.h"
+#include "items/tools/PickaxeProgress.h"
+#include "items/tools/ToolsMenu.h"
+#include "progression/companions/CompanionMenu.h"
+#include "ui/menu/TabMenu.h"
 
 namespace soulstride {
 
@@ -61,11 +69,31 @@ void AddControllers(Object& workshop) {
     WireMilestones(AddSaving<HunterCompanion>(workshop, "HunterCompanion", "7adcaea6-2225-42e7-a664-a8aa14f3ea0e"));
 }
 
+void AddInventoryButton(TabMenu& menu, MenuPage page, const std::string& name, Sprite icon) {
+    const Kit::LabeledButton open = Kit::PriceButton(menu.Header(MenuPage::INVENTORY), name + "Button", icon, Kit::Tone::NEUTRAL);
+    open.label->SetKey("Menu/" + name);
+    open.button->Width(240);
+    open.button->onClick.Subscribe(&menu, [&menu, page] { menu.Show(page); });
+}
+
+void AddPages(TabMenu& menu) {
+    menu.Page(MenuPage::CRAFTING).GetObject().Add<CraftingMenu>();
+    menu.Page(MenuPage::TOOLS).GetObject().Add<ToolsMenu>();
+    menu.Page(MenuPage::BUFFS).GetObject().Add<BuffMenu>();
+    menu.Page(MenuPage::ALCHEMY).GetObject().Add<AlchemyMenu>();
+    menu.Page(MenuPage::COMPANIONS).GetObject().Add<CompanionMenu>();
+    menu.Page(MenuPage::ENERGY).GetObject().Add<EnergyMenu>();
+    AddInventoryButton(menu, MenuPage::TOOLS, "Tools", "icons/menu/tools");
+    AddInventoryButton(menu, MenuPage::BUFFS, "Buffs", "icons/menu/buffs");
+}
+
 }  // namespace
 
 void SetUpWorkshop(Object& scene) {
     Object& workshop = scene.AddChild("Workshop");
     AddControllers(workshop);
+    AddPages(*TabMenu::Instance());
+    Kit::Screen(workshop, "MiningPanels", Theme::Order::WORLD_PANELS).GetObject().Add<PickaxeProgress>();
 }
 
 }  // namespace soulstride

@@ -1,0 +1,39 @@
+#pragma once
+
+// Short cuts to the state that the workshop's tests and shots start from.
+
+#include <initializer_list>
+
+#include "items/inventory/Inventory.h"
+#include "progression/tree/GraphManager.h"
+#include "support/Rig.h"
+#include "ui/menu/TabMenu.h"
+
+namespace soulstride::Workshop {
+
+/// Without the item-added event.
+inline void Give(std::initializer_list<ItemQuantityData> items) {
+    for (const auto& [item, quantity] : items) {
+        Inventory::Instance()->AddItem(item, quantity, false, false, false);
+    }
+}
+
+inline int Held(ItemName item) {
+    return Inventory::Instance()->GetItemCount(item);
+}
+
+/// Switches the feature on until the game quits, without buying its node.
+inline void Unlock(Feature feature) {
+    for (auto* effect : GraphManager::Instance()->GetEffects<NodeEffect_UnlockFeature>()) {
+        if (effect->feature == feature) {
+            effect->OnActivation();
+        }
+    }
+}
+
+inline void Open(Rig& rig, MenuPage page) {
+    TabMenu::Instance()->Show(page);
+    rig.Advance(0.5f);
+}
+
+}  // namespace soulstride::Workshop
