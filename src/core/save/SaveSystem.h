@@ -56,6 +56,8 @@ public:
     void Save();
     /// The load.
     void ProcessSaveData();
+    /// The text that a save writes. It runs every save hook.
+    std::string GetSaveDataJson();
     bool IsProcessing() const { return _isProcessing; }
     void PreventSaving() { _preventSaving = true; }
     void AllowSaving() { _preventSaving = false; }
@@ -70,7 +72,6 @@ public:
     static std::filesystem::path SkillTreeBackupFilePath();
 
 private:
-    std::string GetSaveDataJson();
     void LoadFile(const std::filesystem::path& path);
     // These three give nothing, or false, if something was unreadable.
     static std::optional<SaveData> ReadLocalFile(const std::filesystem::path& path);
