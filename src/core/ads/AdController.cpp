@@ -1,12 +1,11 @@
 #include "core/ads/AdController.h"
 
-#include "core/ads/AdSettings.h"
 #include "engine/Engine.h"
 
 namespace soulstride {
 
 void AdController::OnCreated() {
-    _service.Initialize(AdSettings::GAME_ID, DEVELOPMENT_BUILD, *this);
+    _service.Initialize(SOULSTRIDE_AD_GAME_ID, DEVELOPMENT_BUILD, *this);
 }
 
 void AdController::OnInitializationFailed(std::string_view /*error*/, std::string_view message) {

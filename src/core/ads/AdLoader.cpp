@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include "core/ads/AdController.h"
-#include "core/ads/AdSettings.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 
 namespace soulstride {
 
 namespace {
+
+/// A setting of the build, in the order of `AdPlacement`.
+constexpr const char* PLACEMENTS[] = {SOULSTRIDE_AD_PLACEMENTS};
+static_assert(std::size(PLACEMENTS) == 4);
 
 void Trace(const std::string& line) {
     if (DEVELOPMENT_BUILD) {
@@ -20,7 +23,7 @@ void Trace(const std::string& line) {
 }  // namespace
 
 AdLoader::AdLoader(AdPlacement placement, Button& showAdButton)
-    : _placementId(AdSettings::PLACEMENTS[static_cast<int>(placement)]), _showAdButton(showAdButton) {}
+    : _placementId(PLACEMENTS[static_cast<int>(placement)]), _showAdButton(showAdButton) {}
 
 void AdLoader::OnCreated() {
     _showAdButton.SetInteractable(false);

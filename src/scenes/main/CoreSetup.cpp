@@ -1,5 +1,6 @@
 #include "core/ads/AdController.h"
 #include "core/ads/LocalAdService.h"
+#include "core/audio/MusicController.h"
 #include "core/save/AutoSaveController.h"
 #include "core/save/SaveComponent.h"
 #include "core/time/TimeController.h"
@@ -13,6 +14,7 @@ void SetUpCore(Object& scene) {
     AddSaving<TimeController>(scene, "TimeController", "6f1d3a52-8c47-4b0e-9a65-d2e71c40b893");
     AddSaving<TimerController>(scene, "TimerController", "b94e07c1-25fa-4d38-8e1b-73a6c5f9d024");
     scene.AddChild("AutoSaveController").Add<AutoSaveController>(AUTO_SAVE_SECONDS);
+    scene.AddChild("MusicController").Add<MusicController>();
 
     Object& advertising = scene.AddChild("AdController");
     advertising.Add<AdController>(advertising.Add<LocalAdService>());

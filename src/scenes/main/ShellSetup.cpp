@@ -1,4 +1,7 @@
+#include "core/settings/PatchNotes.h"
+#include "core/settings/SettingsMenu.h"
 #include "core/startup/ScreenFade.h"
+#include "engine/widgets/Widget.h"
 #include "scenes/main/Setup.h"
 #include "ui/hud/HudController.h"
 #include "ui/menu/TabMenu.h"
@@ -22,7 +25,10 @@ T& AddBuilding(Object& scene, std::string name) {
 
 void SetUpShell(Object& scene) {
     AddBuilding<HudController>(scene, "HudController");
-    AddBuilding<TabMenu>(scene, "TabMenu");
+    const TabMenu& menu = AddBuilding<TabMenu>(scene, "TabMenu");
+    menu.Page(MenuPage::SETTINGS).GetObject().Add<SettingsMenu>();
+    menu.Page(MenuPage::PATCH_NOTES).GetObject().Add<PatchNotes>();
+    scene.AddChild("SettingsController").Add<SettingsController>();
     AddBuilding<FloatingTextManager>(scene, "FloatingTextManager");
     scene.AddChild("FeedbackManager").Add<FeedbackManager>();
     scene.AddChild("NotificationController").Add<NotificationController>();
