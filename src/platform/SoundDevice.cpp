@@ -5,6 +5,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -22,6 +24,18 @@ constexpr std::size_t MAX_VOICES = 48;
 constexpr int LOOPBACK_RATE = 44100;
 constexpr int STREAM_BUFFERS = 8;
 constexpr int STREAM_BUFFER_FRAMES = 6144;
+
+/// Without a sound card the system's own library writes a screenful of complaints, and has no switch for that.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errorStream = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorStream, STDERR_FILENO);
+    close(nowhere);
+    close(errorStream);
+    return device;
+}
 
 /// Decodes a mono or stereo Ogg Vorbis file into OpenAL buffers.
 class OggFile final {
@@ -249,7 +263,7 @@ SoundDevice::~SoundDevice() = default;
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
     QuietenOpenAl();
     auto state = std::make_unique<State>();
-    if (!state->Start(alcOpenDevice(nullptr), nullptr)) {
+    if (!state->Start(OpenDefaultDeviceQuietly(), nullptr)) {
         return nullptr;
     }
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(state)));
