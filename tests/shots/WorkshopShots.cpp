@@ -78,6 +78,13 @@ const Shot TOOLS{"tools", [](Rig& rig) {
     TapAll(rig, {"ToolsButton"});
 }};
 
+const Shot TOOL_IN_INVENTORY{"tools_in_inventory", [](Rig& rig) {
+    GiveIngredients();
+    Give({{Pickaxe, 1}, {Hammer, 1}, {Cauldron, 1}});
+    Open(rig, MenuPage::INVENTORY);
+    TapAll(rig, {"Hammer"});
+}};
+
 const Shot MINING{"tools_mining", [](Rig& rig) {
     ResourceNodeController::Instance()->onChangeState.Raise(CollectingState::INIT);
     rig.Advance(0.4f);
@@ -87,8 +94,9 @@ const Shot MINING{"tools_mining", [](Rig& rig) {
 
 const Shot BUFFS{"buffs", [](Rig& rig) {
     GiveIngredients();
+    Give({{GoldOre, 9}});
     Open(rig, MenuPage::INVENTORY);
-    TapAll(rig, {"BuffsButton", "STAMINA_REG/Activate"});
+    TapAll(rig, {"BuffsButton", "DOUBLE_SOULS/Activate"});
 }};
 
 const Shot ALCHEMY_TABLE{"alchemy_table", [](Rig& rig) {

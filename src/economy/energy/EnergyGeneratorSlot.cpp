@@ -44,7 +44,9 @@ void EnergyGeneratorSlot::BuildCycle(Widget& row, int tier) {
     Widget& lines = Kit::Down(row, 6).Gather(At::CENTER).Grow();
     Widget& title = Kit::Across(lines, 12);
     Kit::Caption(title, fmt::format("Energy/Generator{}", tier), Theme::LABEL.Sized(26));
-    _countUI = &title.Add<Text>("Count", Theme::VALUE.Sized(26));
+    Widget& count = Kit::Across(title, 4);
+    Kit::Label(count, Theme::NOTE, "×");
+    _countUI = &count.Add<Text>("Count", Theme::VALUE.Sized(26));
     Kit::Spacer(title);
     _percentageUI = &title.Add<Text>("Percentage", Theme::NOTE);
 

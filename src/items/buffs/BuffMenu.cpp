@@ -24,17 +24,17 @@ void BuffOffer::Members(Record& record) {
 }
 
 BuffSlot::BuffSlot(Widget& parent, const BuffOffer& offer)
-    : _offer(offer), _card(Kit::Card(parent, std::string(EnumName(offer.powerUpType)))) {
-    _card.Column(4).Padding({16, 12, 12, 12}).Gather(At::CENTER).Height(184);
-    Widget& title = Kit::Across(_card, 12);
-    Kit::DiscIcon(title, PowerUpIcon(offer.powerUpType), 68);
-    Kit::Label(title, Theme::LABEL.Sized(26)).Bind([&offer] { return PowerUpLabel(offer.powerUpType, offer.percentage); }).Grow();
-    _activeUI = &title.Add<Text>("Active", Theme::GAIN).Align(At::RIGHT);
+    : _offer(offer), _row(Kit::Row(parent, std::string(EnumName(offer.powerUpType)))) {
+    _row.Height(108);
+    Kit::DiscIcon(_row, PowerUpIcon(offer.powerUpType));
+    Widget& texts = Kit::Down(_row, 2).Gather(At::CENTER).Grow();
+    Widget& title = Kit::Across(texts, 16);
+    Kit::Label(title, Theme::LABEL).Bind([&offer] { return PowerUpLabel(offer.powerUpType, offer.percentage); });
+    _activeUI = &title.Add<Text>("Active", Theme::GAIN);
+    Kit::Caption(texts, fmt::format("Buffs/{}", EnumName(offer.powerUpType)), Theme::NOTE);
 
-    Widget& price = Kit::Across(_card, 8);
-    _slots = &Kit::Across(price, 6, "Inputs").Grow();
-    _button = Kit::TextButton(price, "Activate", {}, Kit::Tone::BUY);
-    _button.button->Width(176);
+    _slots = &Kit::Across(_row, 6, "Inputs");
+    _button = Kit::TextButton(_row, "Activate", {}, Kit::Tone::BUY);
     _button.button->onClick.Subscribe(this, &BuffSlot::OnActivateButtonClick);
 }
 
@@ -47,7 +47,7 @@ void BuffSlot::UpdateUI() const {
     _button.button->SetInteractable(Inventory::Instance()->HasAllItems(_offer.input));
 
     const PowerUpData* active = PowerUpController::Instance()->FindActive(_offer.powerUpType);
-    _card.sprite = active ? "ui/kit/row_highlight" : "ui/kit/row";
+    _row.sprite = active ? "ui/kit/row_highlight" : "ui/kit/row";
     _activeUI->SetText(active ? CountdownText(TimeSpan::FromSeconds(active->remainingTime)) : "");
 }
 
@@ -62,15 +62,15 @@ void BuffSlot::AddInputSlot(const CraftingData& line) const {
 void BuffSlot::OnActivateButtonClick() {
     if (Inventory::Instance()->TryRemoveItems(_offer.input)) {
         PowerUpController::Instance()->AddPowerUp(_offer.powerUpType, static_cast<float>(Duration()), _offer.percentage);
-        PlayEffect("workshop/buff", _card.GetObject());
+        PlayEffect("workshop/buff", _row.GetObject());
         onActivated.Raise();
     }
 }
 
 void BuffMenu::OnCreated() {
-    Widget& grid = Kit::List(*GetObject().Get<Widget>(), "Offers").Grid(2, Theme::GAP);
+    Widget& list = Kit::List(*GetObject().Get<Widget>(), "Offers", 8);
     for (const BuffOffer& offer : BuffOffers::Load().offers) {
-        _slots.emplace_back(grid, offer).onActivated.Subscribe(this, &BuffMenu::UpdateUI);
+        _slots.emplace_back(list, offer).onActivated.Subscribe(this, &BuffMenu::UpdateUI);
     }
 }
 

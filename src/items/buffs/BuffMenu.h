@@ -29,7 +29,7 @@ struct BuffOffers {
     void Members(Record& record) { record("offers", offers); }
 };
 
-/// The card of one offer.
+/// The row of one offer.
 class BuffSlot final : public Tracked {
 public:
     BuffSlot(Widget& parent, const BuffOffer& offer);
@@ -44,7 +44,7 @@ private:
     int Duration() const { return std::max(_offer.duration, 0); }
 
     const BuffOffer& _offer;
-    Image& _card;
+    Image& _row;
     Text* _activeUI = nullptr;
     Widget* _slots = nullptr;
     Kit::LabeledButton _button;
