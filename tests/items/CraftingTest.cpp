@@ -38,6 +38,10 @@ std::list<CraftingProcess>& Jobs() {
 
 void OpenCrafting(Rig& rig) {
     SetRecipes();
+    rig.Advance(0.5f);
+    if (rig.FindWidget("OfflineContinue")) {
+        rig.Tap("OfflineContinue");
+    }
     Open(rig, MenuPage::CRAFTING);
 }
 
@@ -59,7 +63,8 @@ TEST(Crafting, OreBecomesAWornPieceAcrossRestarts) {
     rig.Restart(20 * 60);
     OpenCrafting(rig);
     rig.Tap("Collect");
-    EXPECT_EQ((std::array{Held(CopperOre), Held(IronOre), Held(CopperIngot), Held(IronIngot)}), (std::array{1, 1, 3, 1}));
+    EXPECT_EQ((std::array{Held(CopperOre), Held(IronOre), Held(CopperIngot), Held(IronIngot)}),
+              (std::array{1, 1, 3, 1}));
     EXPECT_EQ(HammerController::Instance()->CurrentXP(), 11);
     rig.Tap("Forge");
     const RarityStars rarity = Jobs().front().rarity;
@@ -93,7 +98,8 @@ TEST(Crafting, AStartTakesWhatIsHeldAtThePress) {
 
 TEST(Crafting, AJobRunsInRealTimeAndIsCollectedOnce) {
     Rig rig;
-    Recipes::Recycling() = {0.05f, {LineOf(ScrapMetal, 2)}, {LineOf(CopperOre, 3), LineOf(IronOre, 2), LineOf(GoldOre, 1)}};
+    Recipes::Recycling() = {
+        0.05f, {LineOf(ScrapMetal, 2)}, {LineOf(CopperOre, 3), LineOf(IronOre, 2), LineOf(GoldOre, 1)}};
     Give({{ScrapMetal, 5}});
     OpenCrafting(rig);
     rig.Tap("Recycle");
@@ -170,7 +176,9 @@ TEST(WorkshopData, EveryUsefulPowerUpIsOnOfferAndEveryMaterialHasAUse) {
     };
     for (const CraftingRecipeSO* recipe : Assets().LoadAll<CraftingRecipeSO>("recipes")) {
         use(recipe->input);
-        EXPECT_EQ(recipe->output.size(), recipe == &Recipes::Recycling() ? 3u : recipe == &Recipes::Equipment() ? 0u : 1u);
+        EXPECT_EQ(recipe->output.size(), recipe == &Recipes::Recycling()   ? 3u
+                                         : recipe == &Recipes::Equipment() ? 0u
+                                                                           : 1u);
     }
     for (const BuffOffer& offer : BuffOffers::Load().offers) {
         use(offer.input);

@@ -26,7 +26,7 @@ TEST(Tools, LevelsSetTheLimitsAndTheEffects) {
     const struct {
         int level, pickaxeLimit, hammerLimit, damage;
         float repairFactor;
-    } cases[] = {{1, 100, 50, 1, 1},         {2, 110, 53, 1, 0.99495f},   {10, 235, 95, 1, 0.95455f},
+    } cases[] = {{1, 100, 50, 1, 1},          {2, 110, 53, 1, 0.99495f},   {10, 235, 95, 1, 0.95455f},
                  {24, 895, 263, 1, 0.88384f}, {25, 984, 283, 2, 0.87879f}, {50, 10671, 1729, 3, 0.75253f}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.level);

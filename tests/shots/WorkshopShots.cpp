@@ -58,87 +58,94 @@ void OpenEnergy(Rig& rig) {
 const Shot CRAFTING_EMPTY{"crafting_empty", [](Rig& rig) { Open(rig, MenuPage::CRAFTING); }};
 
 const Shot CRAFTING{"crafting_jobs", [](Rig& rig) {
-    GiveIngredients();
-    Give({{CopperOre, 412}, {IronOre, 95}, {GoldOre, 31}, {CopperIngot, 120}, {IronIngot, 46}, {GoldIngot, 8}, {ScrapMetal, 23}});
-    Open(rig, MenuPage::CRAFTING);
-    TapAll(rig, {"Recycle", "Smelt", "Forge", "Brew"});
-    for (CraftingProcess& job : CraftingController::Instance()->Processes()) {
-        job.Advance(6);
-    }
-    Inventory::Instance()->AddItem(CopperOre, 130, true, false, false);
-    Inventory::Instance()->AddItem(ScrapMetal, 140, true, false, false);
-    rig.Advance(1.5f);
-}};
+                        GiveIngredients();
+                        Give({{CopperOre, 412},
+                              {IronOre, 95},
+                              {GoldOre, 31},
+                              {CopperIngot, 120},
+                              {IronIngot, 46},
+                              {GoldIngot, 8},
+                              {ScrapMetal, 23}});
+                        Open(rig, MenuPage::CRAFTING);
+                        TapAll(rig, {"Recycle", "Smelt", "Forge", "Brew"});
+                        for (CraftingProcess& job : CraftingController::Instance()->Processes()) {
+                            job.Advance(6);
+                        }
+                        Inventory::Instance()->AddItem(CopperOre, 130, true, false, false);
+                        Inventory::Instance()->AddItem(ScrapMetal, 140, true, false, false);
+                        rig.Advance(1.5f);
+                    }};
 
 const Shot TOOLS{"tools", [](Rig& rig) {
-    Give({{Pickaxe, 1}, {Hammer, 1}});
-    PickaxeController::Instance()->IncXP(12000);
-    HammerController::Instance()->IncXP(900);
-    Open(rig, MenuPage::INVENTORY);
-    TapAll(rig, {"ToolsButton"});
-}};
+                     Give({{Pickaxe, 1}, {Hammer, 1}});
+                     PickaxeController::Instance()->IncXP(12000);
+                     HammerController::Instance()->IncXP(900);
+                     Open(rig, MenuPage::INVENTORY);
+                     TapAll(rig, {"ToolsButton"});
+                 }};
 
 const Shot TOOL_IN_INVENTORY{"tools_in_inventory", [](Rig& rig) {
-    GiveIngredients();
-    Give({{Pickaxe, 1}, {Hammer, 1}, {Cauldron, 1}});
-    Open(rig, MenuPage::INVENTORY);
-    TapAll(rig, {"Hammer"});
-}};
+                                 GiveIngredients();
+                                 Give({{Pickaxe, 1}, {Hammer, 1}, {Cauldron, 1}});
+                                 Open(rig, MenuPage::INVENTORY);
+                                 TapAll(rig, {"Hammer"});
+                             }};
 
 const Shot MINING{"tools_mining", [](Rig& rig) {
-    ResourceNodeController::Instance()->onChangeState.Raise(CollectingState::INIT);
-    rig.Advance(0.4f);
-    PickaxeController::Instance()->IncXP(42);
-    rig.Advance(0.2f);
-}};
+                      ResourceNodeController::Instance()->onChangeState.Raise(CollectingState::INIT);
+                      rig.Advance(0.4f);
+                      PickaxeController::Instance()->IncXP(42);
+                      rig.Advance(0.2f);
+                  }};
 
 const Shot BUFFS{"buffs", [](Rig& rig) {
-    GiveIngredients();
-    Give({{GoldOre, 9}});
-    Open(rig, MenuPage::INVENTORY);
-    TapAll(rig, {"BuffsButton", "DOUBLE_SOULS/Activate"});
-}};
+                     GiveIngredients();
+                     Give({{GoldOre, 9}});
+                     Open(rig, MenuPage::INVENTORY);
+                     TapAll(rig, {"BuffsButton", "DOUBLE_SOULS/Activate"});
+                 }};
 
 const Shot ALCHEMY_TABLE{"alchemy_table", [](Rig& rig) {
-    OpenAlchemy(rig);
-    TapAll(rig, {"Offers/Claws/+10", "Offers/Mushroom/+10", "Offers/Meat/All"});
-}};
+                             OpenAlchemy(rig);
+                             TapAll(rig, {"Offers/Claws/+10", "Offers/Mushroom/+10", "Offers/Meat/All"});
+                         }};
 
 const Shot ALCHEMY_SHOP{"alchemy_shop", [](Rig& rig) {
-    OpenAlchemy(rig);
-    TapAll(rig, {"ShopTab", "Offers/Meat/+10", "Offers/Bone/+1"});
-}};
+                            OpenAlchemy(rig);
+                            TapAll(rig, {"ShopTab", "Offers/Meat/+10", "Offers/Bone/+1"});
+                        }};
 
 const Shot ALCHEMY_UPGRADES{"alchemy_upgrades", [](Rig& rig) {
-    OpenAlchemy(rig);
-    for (const int upgrade : {3, 0, 1}) {
-        while (AlchemyController::Instance()->TryPurchaseUpgrade(*AlchemyController::Instance()->Upgrades()[upgrade])) {
-        }
-    }
-    TapAll(rig, {"UpgradesTab"});
-}};
+                                OpenAlchemy(rig);
+                                for (const int upgrade : {3, 0, 1}) {
+                                    while (AlchemyController::Instance()->TryPurchaseUpgrade(
+                                        *AlchemyController::Instance()->Upgrades()[upgrade])) {
+                                    }
+                                }
+                                TapAll(rig, {"UpgradesTab"});
+                            }};
 
 const Shot FIRST_COMPANION{"companions_first", [](Rig& rig) {
-    Unlock(Feature::COMPANION_HUNTER);
-    Open(rig, MenuPage::COMPANIONS);
-}};
+                               Unlock(Feature::COMPANION_HUNTER);
+                               Open(rig, MenuPage::COMPANIONS);
+                           }};
 
 const Shot COMPANIONS{"companions_both", [](Rig& rig) {
-    Unlock(Feature::COMPANION_HUNTER);
-    Unlock(Feature::COMPANION_MINER);
-    Train(*HunterCompanion::Instance(), 43);
-    Train(*MinerCompanion::Instance(), 21);
-    HunterCompanion::Instance()->DEBUG_GenerateItems();
-    Give({{MinerCompanion::Instance()->LevelUpPriceItem(), 48}});
-    Open(rig, MenuPage::COMPANIONS);
-}};
+                          Unlock(Feature::COMPANION_HUNTER);
+                          Unlock(Feature::COMPANION_MINER);
+                          Train(*HunterCompanion::Instance(), 43);
+                          Train(*MinerCompanion::Instance(), 21);
+                          HunterCompanion::Instance()->DEBUG_GenerateItems();
+                          Give({{MinerCompanion::Instance()->LevelUpPriceItem(), 48}});
+                          Open(rig, MenuPage::COMPANIONS);
+                      }};
 
 const Shot ENERGY{"energy", OpenEnergy};
 
 const Shot ENERGY_INFO{"energy_info", [](Rig& rig) {
-    OpenEnergy(rig);
-    TapAll(rig, {"EnergyInfo"});
-}};
+                           OpenEnergy(rig);
+                           TapAll(rig, {"EnergyInfo"});
+                       }};
 
 }  // namespace
 }  // namespace soulstride

@@ -31,7 +31,8 @@ Sprite PriceIcon(const EnergyGenerator::UpgradeCost& cost) {
 }  // namespace
 
 EnergyGeneratorSlot::EnergyGeneratorSlot(Widget& parent, int tier)
-    : _generator(EnergyController::Instance()->Generator(tier)), _row(Kit::Row(parent, fmt::format("Generator{}", tier))) {
+    : _generator(EnergyController::Instance()->Generator(tier)),
+      _row(Kit::Row(parent, fmt::format("Generator{}", tier))) {
     _row.Row(12).Padding({14, 8, 10, 8}).Height(106);
     Kit::DiscIcon(_row, TierIcon(tier));
     _details = &Kit::Across(_row, 14, "Details").Grow();
@@ -75,13 +76,16 @@ void EnergyGeneratorSlot::BuildBuyButton(Widget& row) {
 void EnergyGeneratorSlot::BuildOverlay(int tier) {
     const Kit::IconAmount overlay = Kit::Amount(_row, "icons/ui/lock", Theme::NOTE.Sized(24), 44);
     _unlockOverlay = &overlay.group->Row(14).Grow();
-    overlay.amount->Bind([tier, level = _generator.UnlockTotalLevel()] {
-        if (tier == 1) {
-            return Localize("Energy/UnlockInTree");
-        }
-        return Localize("UnlockTotalWorldLevel",
-                        {Named("level", level), Named("currentTotalLevel", EnergyController::CombinedWorldLevels().ToString())});
-    }).Grow();
+    overlay.amount
+        ->Bind([tier, level = _generator.UnlockTotalLevel()] {
+            if (tier == 1) {
+                return Localize("Energy/UnlockInTree");
+            }
+            return Localize("UnlockTotalWorldLevel",
+                            {Named("level", level),
+                             Named("currentTotalLevel", EnergyController::CombinedWorldLevels().ToString())});
+        })
+        .Grow();
 }
 
 void EnergyGeneratorSlot::UpdateUI() const {
@@ -103,7 +107,8 @@ void EnergyGeneratorSlot::UpdateBuyButton() const {
         return;
     }
     const bool coins = cost.currency == PaidIn::Coins;
-    const LargeNumber balance = coins ? CurrencyController::Instance()->Coins() : CurrencyController::Instance()->SoulStones();
+    const LargeNumber balance =
+        coins ? CurrencyController::Instance()->Coins() : CurrencyController::Instance()->SoulStones();
     const LargeNumber price = _generator.NextUpgradeCost();
     const int decimals = coins ? 0 : 1;
     _buyButton->SetInteractable(balance >= price);

@@ -30,7 +30,8 @@ void EnergyMenu::OnCreated() {
     for (int tier = 1; tier <= EnergyController::GENERATOR_COUNT; ++tier) {
         _slots.emplace_back(list, tier);
     }
-    Button& info = *Kit::IconButton(TabMenu::Instance()->Header(MenuPage::ENERGY), "EnergyInfo", "icons/ui/info").button;
+    Button& info =
+        *Kit::IconButton(TabMenu::Instance()->Header(MenuPage::ENERGY), "EnergyInfo", "icons/ui/info").button;
     info.onClick.Subscribe(this, &EnergyMenu::ToggleDescription);
 }
 
@@ -48,7 +49,8 @@ void EnergyMenu::BuildSummary(Widget& parent) {
         Kit::Caption(row, std::string("Energy/") + BONUSES[i].name, Theme::BODY.Sized(22)).Grow();
         _bonusUI[i] = &row.Add<Text>("Bonus", Theme::GAIN);
     }
-    _descriptionUI = &summary.Add<Text>("Description", Theme::BODY.Sized(21)).SetKey("Energy/Description").Align(At::TOP);
+    _descriptionUI =
+        &summary.Add<Text>("Description", Theme::BODY.Sized(21)).SetKey("Energy/Description").Align(At::TOP);
     _descriptionUI->Grow().SetVisible(false);
 }
 

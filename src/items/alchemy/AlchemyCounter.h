@@ -19,8 +19,9 @@ public:
 
 protected:
     static constexpr int ALL = std::numeric_limits<int>::max();
-    static constexpr std::array ITEM_ORDER{ItemName::PoisonFang, ItemName::Meat,    ItemName::Mushroom, ItemName::Bone,
-                                           ItemName::Seaweed,    ItemName::FishOil, ItemName::Claws,    ItemName::DemonHorn};
+    static constexpr std::array ITEM_ORDER{ItemName::PoisonFang, ItemName::Meat,     ItemName::Mushroom,
+                                           ItemName::Bone,       ItemName::Seaweed,  ItemName::FishOil,
+                                           ItemName::Claws,      ItemName::DemonHorn};
 
     /// `name` names its button and, after "Alchemy/", starts its texts' keys.
     explicit AlchemyCounter(std::string name) : _name(std::move(name)) {}
@@ -31,8 +32,8 @@ protected:
     virtual void Cancel() = 0;
 
     /// Adds an item's row, with a button for each of the `amounts`. A `count` of 0 isn't shown.
-    void AddRow(Widget& list, const ItemSO& item, int count, const AlchemyPoints& points, std::initializer_list<int> amounts,
-                const std::function<void(int)>& onButton);
+    void AddRow(Widget& list, const ItemSO& item, int count, const AlchemyPoints& points,
+                std::initializer_list<int> amounts, const std::function<void(int)>& onButton);
     /// After the rows: shows the total, and a hint in place of an empty list.
     void ShowTotal(const AlchemyPoints& total);
     /// Tells the page and the player, and saves.

@@ -54,7 +54,8 @@ void AlchemyItemShop::UpdateUI() {
     _pickList->Clear();
     for (const CartEntry& entry : _cart) {
         const ItemSO& item = *entry.item;
-        AddRow(*_pickList, item, entry.count, Price(item, entry.count), {-1, -10}, [this, &item](int n) { RemoveFromCart(item, n); });
+        AddRow(*_pickList, item, entry.count, Price(item, entry.count), {-1, -10},
+               [this, &item](int n) { RemoveFromCart(item, n); });
     }
     const AlchemyPoints price = CartPrice();
     ShowTotal(price);

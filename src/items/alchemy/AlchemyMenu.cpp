@@ -10,7 +10,10 @@
 namespace soulstride {
 
 void AlchemyMenu::OnCreated() {
-    Widget& balances = Kit::Inset(TabMenu::Instance()->Header(MenuPage::ALCHEMY), "Balances").Grid(3).Padding(6, 8).Size(300, Theme::TOUCH);
+    Widget& balances = Kit::Inset(TabMenu::Instance()->Header(MenuPage::ALCHEMY), "Balances")
+                           .Grid(3)
+                           .Padding(6, 8)
+                           .Size(300, Theme::TOUCH);
     _totalPointsUI = AlchemyPointsUI(balances, Theme::VALUE.Sized(24), 40);
     for (const AlchemyPointsType currency : ALCHEMY_CURRENCIES) {
         _totalPointsUI.Value(currency).group->Column();
@@ -19,7 +22,10 @@ void AlchemyMenu::OnCreated() {
 
     Widget& table = AddSection("Table", "icons/items/cauldron");
     table.GetObject().Add<AlchemyTable>().onDealt.Subscribe(this, &AlchemyMenu::UpdateUI);
-    AddSection("Shop", "icons/ui/cart").GetObject().Add<AlchemyItemShop>().onDealt.Subscribe(this, &AlchemyMenu::UpdateUI);
+    AddSection("Shop", "icons/ui/cart")
+        .GetObject()
+        .Add<AlchemyItemShop>()
+        .onDealt.Subscribe(this, &AlchemyMenu::UpdateUI);
     Widget& upgrades = Kit::List(AddSection("Upgrades", "icons/currency/alchemy_point"), "UpgradeList");
     for (const AlchemyUpgradeSO* upgrade : AlchemyController::Instance()->Upgrades()) {
         Kit::Row(upgrades, std::string(EnumName(upgrade->upgrade))).GetObject().Add<AlchemyMenuUpgradeSlot>(*upgrade);

@@ -17,7 +17,9 @@ public:
     void UpdateUI(const AlchemyPoints& points, bool hideZeroPoints) const;
     void SetFontColor(Color color, AlchemyPointsType currency) const { Value(currency).amount->SetColor(color); }
     void ResetFontColor(AlchemyPointsType currency) const { SetFontColor(_defaultFontColor, currency); }
-    const Kit::IconAmount& Value(AlchemyPointsType currency) const { return _values[static_cast<std::size_t>(currency)]; }
+    const Kit::IconAmount& Value(AlchemyPointsType currency) const {
+        return _values[static_cast<std::size_t>(currency)];
+    }
 
 private:
     std::array<Kit::IconAmount, ALCHEMY_CURRENCIES.size()> _values;

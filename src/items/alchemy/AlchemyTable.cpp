@@ -38,11 +38,13 @@ void AlchemyTable::UpdateUI() {
         const ItemSO& item = *entry.item;
         const AlchemyPoints each = AlchemyController::Instance()->CalculatePoints(item);
         if (entry.available > 0) {
-            AddRow(*_offerList, item, entry.available, each, {1, 10, ALL}, [this, &item](int n) { AddItemToConvert(item, n); });
+            AddRow(*_offerList, item, entry.available, each, {1, 10, ALL},
+                   [this, &item](int n) { AddItemToConvert(item, n); });
         }
         if (entry.convertCount > 0) {
             const AlchemyPoints worth = each * static_cast<float>(entry.convertCount);
-            AddRow(*_pickList, item, entry.convertCount, worth, {-1, -10}, [this, &item](int n) { RemoveItemConvert(item, n); });
+            AddRow(*_pickList, item, entry.convertCount, worth, {-1, -10},
+                   [this, &item](int n) { RemoveItemConvert(item, n); });
             total += worth;
         }
     }

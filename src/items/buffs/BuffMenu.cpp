@@ -61,7 +61,8 @@ void BuffSlot::AddInputSlot(const CraftingData& line) const {
 
 void BuffSlot::OnActivateButtonClick() {
     if (Inventory::Instance()->TryRemoveItems(_offer.input)) {
-        PowerUpController::Instance()->AddPowerUp(_offer.powerUpType, static_cast<float>(Duration()), _offer.percentage);
+        PowerUpController::Instance()->AddPowerUp(_offer.powerUpType, static_cast<float>(Duration()),
+                                                  _offer.percentage);
         PlayEffect("workshop/buff", _row.GetObject());
         onActivated.Raise();
     }

@@ -39,7 +39,8 @@ CraftingProcess& CraftingController::EnqueueOres(int copperAmount, int ironAmoun
 }
 
 CraftingProcess& CraftingController::EnqueueEquipment(float totalTime, LargeNumber level, RarityStars rarity) {
-    return Enqueue(totalTime, {.processType = ProcessType::EQUIPMENT, .isEquipment = true, .level = level, .rarity = rarity});
+    return Enqueue(totalTime,
+                   {.processType = ProcessType::EQUIPMENT, .isEquipment = true, .level = level, .rarity = rarity});
 }
 
 CraftingProcess& CraftingController::EnqueueForestOrb(float totalTime) {

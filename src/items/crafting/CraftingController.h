@@ -11,8 +11,8 @@ namespace soulstride {
 
 struct TimerArgs;
 
-/// Owns the crafting jobs and counts them down, all at once, in real time. The time for which the game was closed counts
-/// too. What a job takes and gives is up to `CraftingJobs`.
+/// Owns the crafting jobs and counts them down, all at once, in real time. The time for which the game was closed
+/// counts too. What a job takes and gives is up to `CraftingJobs`.
 class CraftingController final : public Component, public Single<CraftingController> {
 public:
     static constexpr float BOOST_SPEED = 10;

@@ -34,15 +34,16 @@ CraftingProcess* TakeInputsAndEnqueue(ProcessType type) {
     }
     if (type == ProcessType::RECYCLING) {
         const int batches = TakeBatches(Recipes::Recycling());
-        return &controller.Recycling(batches, RecycledOre(batches, 0), RecycledOre(batches, 1), RecycledOre(batches, 2));
+        return &controller.Recycling(batches, RecycledOre(batches, 0), RecycledOre(batches, 1),
+                                     RecycledOre(batches, 2));
     }
     const CraftingRecipeSO& recipe = type == ProcessType::EQUIPMENT ? Recipes::Equipment() : Recipes::ForestOrb();
     if (!Inventory::Instance()->TryRemoveItems(recipe.input)) {
         return nullptr;
     }
-    return type == ProcessType::EQUIPMENT
-               ? &controller.EnqueueEquipment(recipe.time, CraftableEquipmentLevel(), HammerController::Instance()->GetRarity())
-               : &controller.EnqueueForestOrb(recipe.time);
+    return type == ProcessType::EQUIPMENT ? &controller.EnqueueEquipment(recipe.time, CraftableEquipmentLevel(),
+                                                                         HammerController::Instance()->GetRarity())
+                                          : &controller.EnqueueForestOrb(recipe.time);
 }
 
 void HandOut(const CraftingProcess& job) {
@@ -52,7 +53,8 @@ void HandOut(const CraftingProcess& job) {
         }
     }
     if (job.processType == ProcessType::EQUIPMENT) {
-        EquipmentUI::Instance()->UpdateUI(EquipmentFactory::Instance()->Create(WorldName::FOREST, job.rarity, job.level.ToInt()));
+        EquipmentUI::Instance()->UpdateUI(
+            EquipmentFactory::Instance()->Create(WorldName::FOREST, job.rarity, job.level.ToInt()));
     }
 }
 
@@ -81,7 +83,8 @@ std::vector<CraftingData> Outputs(const CraftingProcess& process) {
     }
     const auto line = [&process](std::size_t metal, int amount) -> CraftingData {
         const bool recycled = process.processType == ProcessType::RECYCLING;
-        return {amount, recycled ? Recipes::Recycling().output[metal].item : Recipes::Ingots()[metal]->output.front().item};
+        return {amount,
+                recycled ? Recipes::Recycling().output[metal].item : Recipes::Ingots()[metal]->output.front().item};
     };
     return {line(0, process.outputCopper), line(1, process.outputIron), line(2, process.outputGold)};
 }
@@ -90,9 +93,12 @@ bool CanStart(ProcessType type) {
     switch (type) {
         case ProcessType::ORE_TO_INGOTS:
             return std::ranges::any_of(Recipes::Ingots(), [](const auto* recipe) { return Batches(*recipe) > 0; });
-        case ProcessType::EQUIPMENT: return Inventory::Instance()->HasAllItems(Recipes::Equipment());
-        case ProcessType::RECYCLING: return Batches(Recipes::Recycling()) > 0;
-        case ProcessType::FOREST_ORB: return Inventory::Instance()->HasAllItems(Recipes::ForestOrb());
+        case ProcessType::EQUIPMENT:
+            return Inventory::Instance()->HasAllItems(Recipes::Equipment());
+        case ProcessType::RECYCLING:
+            return Batches(Recipes::Recycling()) > 0;
+        case ProcessType::FOREST_ORB:
+            return Inventory::Instance()->HasAllItems(Recipes::ForestOrb());
     }
     return false;
 }

@@ -20,7 +20,8 @@ namespace {
 constexpr float JOB_LIST_WIDTH = 470;
 
 void AddDuration(Widget& parent, const CraftingRecipeSO& recipe) {
-    Kit::Amount(parent, "icons/ui/clock", Theme::NOTE.Sized(20), 24).amount->SetText(fmt::format("{:g} Min", recipe.time));
+    Kit::Amount(parent, "icons/ui/clock", Theme::NOTE.Sized(20), 24)
+        .amount->SetText(fmt::format("{:g} Min", recipe.time));
 }
 
 }  // namespace
@@ -39,9 +40,11 @@ void CraftingMenu::OnCreated() {
 }
 
 void CraftingMenu::BuildOffers(Widget& list) {
-    Widget& metals = AddOffer(list, ProcessType::ORE_TO_INGOTS, "Smelt", "icons/menu/furnace").body.Add("Metals").Grid(3, 6);
+    Widget& metals =
+        AddOffer(list, ProcessType::ORE_TO_INGOTS, "Smelt", "icons/menu/furnace").body.Add("Metals").Grid(3, 6);
     for (const CraftingRecipeSO* recipe : Recipes::Ingots()) {
-        _recipeSlots.emplace_back(Kit::Down(metals, 2, std::string(EnumName(recipe->input.front().item->itemName))), *recipe, false);
+        _recipeSlots.emplace_back(Kit::Down(metals, 2, std::string(EnumName(recipe->input.front().item->itemName))),
+                                  *recipe, false);
     }
 
     const Offer forge = AddOffer(list, ProcessType::EQUIPMENT, "Forge", "icons/menu/equipment");

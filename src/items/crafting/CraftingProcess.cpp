@@ -18,10 +18,14 @@ void CraftingProcess::Advance(float minutes) {
 
 double CraftingProcess::HammerXP() const {
     switch (processType) {
-        case ProcessType::ORE_TO_INGOTS: return 2.0 * outputCopper + 5.0 * outputIron + 10.0 * outputGold;
-        case ProcessType::EQUIPMENT: return level.ToDouble() * 5;
-        case ProcessType::RECYCLING: return outputCopper;
-        case ProcessType::FOREST_ORB: return 1000;
+        case ProcessType::ORE_TO_INGOTS:
+            return 2.0 * outputCopper + 5.0 * outputIron + 10.0 * outputGold;
+        case ProcessType::EQUIPMENT:
+            return level.ToDouble() * 5;
+        case ProcessType::RECYCLING:
+            return outputCopper;
+        case ProcessType::FOREST_ORB:
+            return 1000;
     }
     return 0;
 }
@@ -37,7 +41,8 @@ void CraftingProcess::Members(Record& record) {
     record("isEquipment", isEquipment);
     record("level", level);
     record("rarity", rarity);
-    record.Require(outputCopper >= 0 && outputIron >= 0 && outputGold >= 0 && level >= 0, "a job yields less than nothing");
+    record.Require(outputCopper >= 0 && outputIron >= 0 && outputGold >= 0 && level >= 0,
+                   "a job yields less than nothing");
 }
 
 }  // namespace soulstride

@@ -39,7 +39,9 @@ void CraftingProgressSlot::Build(Widget& row) {
 
 void CraftingProgressSlot::BuildOutputs(Widget& parent) const {
     for (const auto& [amount, item] : CraftingJobs::Outputs(*_process)) {
-        AddItemAmount(parent, item->icon).amount->SetText(fmt::format("{}x", amount)).SetColor(amount > 0 ? Theme::GOLD : Theme::LILAC);
+        AddItemAmount(parent, item->icon)
+            .amount->SetText(fmt::format("{}x", amount))
+            .SetColor(amount > 0 ? Theme::GOLD : Theme::LILAC);
     }
     if (_process->processType == ProcessType::EQUIPMENT) {
         AddItemAmount(parent, "icons/menu/equipment").amount->SetText("Lv. " + _process->level.ToString());

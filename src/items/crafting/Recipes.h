@@ -9,7 +9,8 @@ namespace soulstride::Recipes {
 
 /// Copper, iron and gold. Only the first input and the first output's item count.
 inline std::array<CraftingRecipeSO*, 3> Ingots() {
-    return {&Assets().Load<CraftingRecipeSO>("recipes/copper_ingot"), &Assets().Load<CraftingRecipeSO>("recipes/iron_ingot"),
+    return {&Assets().Load<CraftingRecipeSO>("recipes/copper_ingot"),
+            &Assets().Load<CraftingRecipeSO>("recipes/iron_ingot"),
             &Assets().Load<CraftingRecipeSO>("recipes/gold_ingot")};
 }
 

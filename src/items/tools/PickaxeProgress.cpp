@@ -19,7 +19,8 @@ void PickaxeProgress::OnCreated() {
     panel.SetVisible(false);
 
     const TextStyle gainStyle{Typeface::BOLD, 26, Theme::GREEN, Theme::INK};
-    _gainTexts = &GetObject().AddChild("Gains").Add<FloatingTexts>(FloatingTexts::Style{.text = gainStyle, .travel = 1.2f, .overlay = true});
+    _gainTexts = &GetObject().AddChild("Gains").Add<FloatingTexts>(
+        FloatingTexts::Style{.text = gainStyle, .travel = 1.2f, .overlay = true});
     PickaxeController::Instance()->OnXpChanged.Subscribe(this, &PickaxeProgress::OnXpChanged);
     ResourceNodeController::Instance()->onChangeState.Subscribe(this, &PickaxeProgress::OnMiningStateChanged);
 }

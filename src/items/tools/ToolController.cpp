@@ -56,7 +56,8 @@ double ToolController::Gain(double amount) {
 }
 
 void ToolController::AnnounceLevel(ItemName tool) const {
-    NotificationController::Instance()->ShowSmallNotification(fmt::format("Level {}", _level), Inventory::GetItemSO(tool)->icon);
+    NotificationController::Instance()->ShowSmallNotification(fmt::format("Level {}", _level),
+                                                              Inventory::GetItemSO(tool)->icon);
 }
 
 void ToolController::OnDataPassed() {

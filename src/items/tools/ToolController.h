@@ -9,7 +9,8 @@ namespace soulstride {
 class Record;
 enum class ItemName;
 
-/// What the pickaxe, the hammer and the cauldron share: a level, the experience toward the next, and the record of both.
+/// What the pickaxe, the hammer and the cauldron share: a level, the experience toward the next, and the record of
+/// both.
 class ToolController : public Component {
 public:
     struct SaveData {

@@ -57,7 +57,8 @@ const ToolController& HammerInfo::Tool() const {
 std::vector<ToolInfo::Fact> HammerInfo::Facts() const {
     const HammerController& hammer = *HammerController::Instance();
     const auto chance = [&hammer](const char* key, RarityStars rarity) -> Fact {
-        return {"icons/ui/star", Localize(key, {Named("percentage", FormatNumber(hammer.GetRarityChance(rarity), "0.##"))})};
+        return {"icons/ui/star",
+                Localize(key, {Named("percentage", FormatNumber(hammer.GetRarityChance(rarity), "0.##"))})};
     };
     return {{"icons/menu/repair", Localize("Tools/RepairDiscount", {Percent(1 - hammer.ReductionFactor())})},
             chance("InventoryMenu/RarityCommon", RarityStars::TWO),

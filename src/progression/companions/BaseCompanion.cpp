@@ -20,7 +20,8 @@ void CompanionTuning::Members(Record& record) {
     record("levelUpPriceItemList", levelUpPriceItemList);
     record("milestoneItemCount", milestoneItemCount);
     record("milestoneBonusPerLevel", milestoneBonusPerLevel);
-    record.Require(baseTimerDuration > 0 && !levelUpPriceItemList.empty(), "a companion needs a countdown and a material");
+    record.Require(baseTimerDuration > 0 && !levelUpPriceItemList.empty(),
+                   "a companion needs a countdown and a material");
 }
 
 void BaseCompanion::SaveData::Members(Record& record) {
@@ -112,7 +113,8 @@ void BaseCompanion::LevelUp() {
     });
 }
 
-void BaseCompanion::TryPurchaseLevelUp(int soulStones, ItemName item, int itemCount, const std::function<void()>& onSuccess) {
+void BaseCompanion::TryPurchaseLevelUp(int soulStones, ItemName item, int itemCount,
+                                       const std::function<void()>& onSuccess) {
     if (Level() >= MAX_LEVEL || !Inventory::Instance()->HasItem(item, itemCount)) {
         return;
     }

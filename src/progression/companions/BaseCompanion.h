@@ -28,8 +28,8 @@ struct CompanionTuning {
     void Members(Record& record);
 };
 
-/// A helper who gathers a stack of items every so often, also while the game is closed, and whose level gives the hero a
-/// lasting bonus. What the four milestones do is wired by the scene; it isn't saved, but replayed from the level.
+/// A helper who gathers a stack of items every so often, also while the game is closed, and whose level gives the hero
+/// a lasting bonus. What the four milestones do is wired by the scene; it isn't saved, but replayed from the level.
 class BaseCompanion : public Component {
 public:
     static constexpr int MAX_LEVEL = 100;
@@ -82,7 +82,8 @@ public:
     void DEBUG_SetLevel(int level) { _state.level = level; }
 
 protected:
-    BaseCompanion(std::string_view tuningPath, TimerType timerType, Feature feature, int itemCount, float bonusPerLevel);
+    BaseCompanion(std::string_view tuningPath, TimerType timerType, Feature feature, int itemCount,
+                  float bonusPerLevel);
 
     void OnCreated() override;
     /// 1 while the companion is locked.

@@ -165,7 +165,8 @@ void CompanionSlot::UpdateStacks() {
 void CompanionSlot::UpdatePrice() {
     const ItemName material = _companion.LevelUpPriceItem();
     _itemCostUI.icon->sprite = Inventory::GetItemSO(material)->icon;
-    ShowHeld(*_itemCostUI.amount, Inventory::Instance()->GetItemCount(material), BaseCompanion::LevelUpPriceItemCount());
+    ShowHeld(*_itemCostUI.amount, Inventory::Instance()->GetItemCount(material),
+             BaseCompanion::LevelUpPriceItemCount());
 
     const LargeNumber held = CurrencyController::Instance()->SoulStones();
     const int price = _companion.SoulStonesPerLevel();

@@ -13,10 +13,14 @@ namespace {
 
 int CoinsPerUnit(ItemName item) {
     switch (item) {
-        case ItemName::CopperOre: return 10;
-        case ItemName::IronOre: return 30;
-        case ItemName::GoldOre: return 100;
-        default: return 0;
+        case ItemName::CopperOre:
+            return 10;
+        case ItemName::IronOre:
+            return 30;
+        case ItemName::GoldOre:
+            return 100;
+        default:
+            return 0;
     }
 }
 

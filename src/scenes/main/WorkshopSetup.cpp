@@ -1,20 +1,20 @@
 #include "core/save/SaveComponent.h"
 #include "economy/energy/EnergyController.h"
+#include "economy/energy/EnergyMenu.h"
 #include "items/alchemy/AlchemyController.h"
+#include "items/alchemy/AlchemyMenu.h"
+#include "items/buffs/BuffMenu.h"
 #include "items/crafting/CraftingController.h"
+#include "items/crafting/CraftingMenu.h"
 #include "items/tools/CauldronController.h"
 #include "items/tools/HammerController.h"
 #include "items/tools/PickaxeController.h"
-#include "progression/companions/HunterCompanion.h"
-#include "progression/companions/MinerCompanion.h"
-#include "scenes/main/Setup.h"
-#include "economy/energy/EnergyMenu.h"
-#include "items/alchemy/AlchemyMenu.h"
-#include "items/buffs/BuffMenu.h"
-#include "items/crafting/CraftingMenu.h"
 #include "items/tools/PickaxeProgress.h"
 #include "items/tools/ToolsMenu.h"
 #include "progression/companions/CompanionMenu.h"
+#include "progression/companions/HunterCompanion.h"
+#include "progression/companions/MinerCompanion.h"
+#include "scenes/main/Setup.h"
 #include "ui/menu/TabMenu.h"
 
 namespace soulstride {
@@ -70,7 +70,8 @@ void AddControllers(Object& workshop) {
 }
 
 void AddInventoryButton(TabMenu& menu, MenuPage page, const std::string& name, Sprite icon) {
-    const Kit::LabeledButton open = Kit::PriceButton(menu.Header(MenuPage::INVENTORY), name + "Button", icon, Kit::Tone::NEUTRAL);
+    const Kit::LabeledButton open =
+        Kit::PriceButton(menu.Header(MenuPage::INVENTORY), name + "Button", icon, Kit::Tone::NEUTRAL);
     open.label->SetKey("Menu/" + name);
     open.button->Width(240);
     open.button->onClick.Subscribe(&menu, [&menu, page] { menu.Show(page); });

@@ -1,19 +1,14 @@
 #include "ui/hud/DisplayRemainingTime.h"
 
-#include <fmt/format.h>
-
 #include "core/time/TimerController.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/Text.h"
+#include "ui/hud/CountdownText.h"
 
 namespace soulstride {
 
 std::string DisplayRemainingTime::Format(int seconds) {
-    if (seconds == 0) {
-        return Localize("Timer/FullBoost");
-    }
-    const int hours = seconds / 3600 % 24;
-    return fmt::format("{}{:02}:{:02}", hours > 0 ? fmt::format("{:02}:", hours) : "", seconds / 60 % 60, seconds % 60);
+    return seconds == 0 ? Localize("Timer/FullBoost") : CountdownText(TimeSpan::FromSeconds(seconds));
 }
 
 void DisplayRemainingTime::OnEnabled() {
