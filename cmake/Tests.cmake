@@ -23,3 +23,6 @@ gtest_discover_tests(soulstride_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 
 
 add_executable(soulstride_shots tests/programs/Screenshots.cpp)
 target_link_libraries(soulstride_shots PRIVATE shots)
+
+add_executable(soulstride_playthrough tests/programs/Playthrough.cpp)
+target_link_libraries(soulstride_playthrough PRIVATE support)

@@ -68,6 +68,7 @@ void Rig::Step(int frames) {
     const float seconds = 1.0f / static_cast<float>(_options.framesPerSecond);
     for (int i = 0; i < frames; ++i) {
         _unixSeconds += seconds;
+        _secondsRun += seconds;
         _engine->Update(seconds);
         if (drawing && _options.display) {
             _engine->Draw();

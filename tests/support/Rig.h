@@ -54,6 +54,8 @@ public:
     const std::filesystem::path& DataFolder() const { return _folder; }
     Input& RawInput() { return _input; }
 
+    /// Real seconds of all frames so far, across restarts and without the time spent suspended.
+    double SecondsRun() const { return _secondsRun; }
     void Step(int frames = 1);
     /// Real seconds.
     void Advance(float seconds);
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Files> _files;
     Input _input;
     double _unixSeconds = 1'800'000'000;
+    double _secondsRun = 0;
     std::unique_ptr<Engine> _engine;
 };
 
