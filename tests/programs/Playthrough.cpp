@@ -1,7 +1,8 @@
 // usage: soulstride_playthrough [HOURS [SEED]]
 //
-// The bot plays from a fresh install, and is away for eight hours after every two of play. Milestones go to the standard
-// output as "name seconds-of-play", a diary and the faults to the standard error. It fails if there is a fault.
+// The bot plays from a fresh install, and is away for eight hours after every two of play. Milestones go to the
+// standard output as "name seconds-of-play", a diary and the faults to the standard error. It fails if there is a
+// fault.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -14,13 +15,13 @@
 #include "combat/classes/ClassController.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/fight/CombatController.h"
+#include "combat/health/HealthSystem.h"
 #include "core/helpers/Extensions.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Text.h"
-#include "combat/health/HealthSystem.h"
 #include "items/inventory/Inventory.h"
 #include "platform/Files.h"
 #include "progression/hardmode/HardmodeController.h"
@@ -79,7 +80,8 @@ constexpr Milestone MILESTONES[] = {
     {"first_equipment", 0, 5 * MINUTE, [] { return !Player::Instance()->equipments.empty(); }},
     {"first_ascension", 5 * MINUTE, 30 * MINUTE, [] { return Lifetime().soulStones >= 10; }},
     {"pickaxe", 0, 90 * MINUTE, Holds<ItemName::Pickaxe>},
-    {"first_class", 0, 90 * MINUTE, [] { return ClassController::Instance()->CurrentClass().Type() != ClassType::NONE; }},
+    {"first_class", 0, 90 * MINUTE,
+     [] { return ClassController::Instance()->CurrentClass().Type() != ClassType::NONE; }},
     {"coast", HOUR, 4 * HOUR, IsIn<WorldName::COAST>},
     {"hammer", 0, 6 * HOUR, Holds<ItemName::Hammer>},
     {"cauldron", 0, 6 * HOUR, Holds<ItemName::Cauldron>},
@@ -130,7 +132,8 @@ private:
     void OnKill(const Enemy& enemy) {
         const WorldController& worlds = *WorldController::Instance();
         const LargeNumber highest = Statistics::Instance()->GetLifetimeHighestWorldLevel(worlds.GetCurrentWorld());
-        if (!enemy.IsBoss() && !HardmodeController::Instance()->IsHardmode() && worlds.GetCurrentWorldLevel() >= highest) {
+        if (!enemy.IsBoss() && !HardmodeController::Instance()->IsHardmode() &&
+            worlds.GetCurrentWorldLevel() >= highest) {
             const bool isFight = CombatController::Instance()->IsState(CombatState::FIGHT);
             fights[worlds.GetCurrentWorld()].push_back(isFight ? Time().Elapsed() - _start : 0);
         }
@@ -146,7 +149,8 @@ public:
           _bot(_rig),
           _watch(&CombatController::Instance()->GetObject().Add<FrontierWatch>()) {
         std::erase_if(_rig.log, [](const Rig::LogLine& line) {
-            return std::ranges::any_of(FRESH_START_LINES, [&](const char* fresh) { return line.text.starts_with(fresh); });
+            return std::ranges::any_of(FRESH_START_LINES,
+                                       [&](const char* fresh) { return line.text.starts_with(fresh); });
         });
         _bot.Finger().onPressed = [this] { ReadScreen(_rig.Root()); };
     }
@@ -262,7 +266,9 @@ private:
     }
 
     void WriteDiary() {
-        const auto highest = [](WorldName world) { return Short(Statistics::Instance()->GetLifetimeHighestWorldLevel(world)); };
+        const auto highest = [](WorldName world) {
+            return Short(Statistics::Instance()->GetLifetimeHighestWorldLevel(world));
+        };
         const Player& hero = *Player::Instance();
         std::string fights;
         for (const auto& [world, seconds] : std::exchange(_watch->fights, {})) {

@@ -159,9 +159,11 @@ bool Bot::MoveOn() {
     const WorldName next = BotJudgement::NextWorld();
     // With several worlds, it first takes each as far as it goes.
     const bool isTourOver = next == WorldName::FOREST && (isDoneHere || next == _stay.world);
+    // Each death wears the equipment down, so from some point on only a fresh start helps.
+    const bool isBeaten = _stay.deathsAtThisLevel >= DEATHS_TO_GIVE_UP && next == WorldName::FOREST;
     if (BotJudgement::IsReadyForHardmode()) {
         _errands.StartHardmode(_stay.world);
-    } else if ((isTourOver || isImpatient) && BotJudgement::IsAscensionWorthwhile(isImpatient)) {
+    } else if (isBeaten || ((isTourOver || isImpatient) && BotJudgement::IsAscensionWorthwhile(isImpatient))) {
         _errands.Ascend();
         if (Statistics::Instance()->CurrentAscension().kills.empty()) {
             _lastAscension = _rig.SecondsRun();

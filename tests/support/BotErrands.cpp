@@ -55,8 +55,8 @@ void BotErrands::BuyNodes() {
     for (int left = MOST_NODES; left > 0; --left) {
         const WorldTreeNode* node = BotJudgement::NodeToBuy();
         // The details of the node before may cover this one; opening the tab anew puts them away.
-        if (!node || !(_finger.Press(node->GUID()) || (OpenTab("HeroTab") && OpenTab("WorldTreeTab") &&
-                                                       _finger.Press(node->GUID())))) {
+        if (!node || !(_finger.Press(node->GUID()) ||
+                       (OpenTab("HeroTab") && OpenTab("WorldTreeTab") && _finger.Press(node->GUID())))) {
             return;
         }
         _finger.Press("BuyNode");

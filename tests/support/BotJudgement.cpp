@@ -41,11 +41,12 @@ double Worth(const Equipment& piece) {
     return worth * (0.5 + 0.5 * piece.durability.current / piece.durability.max);
 }
 
-/// By price.
+/// By price. It goes by the parents, since a new game's first node stays locked until the tree is looked at.
 std::multimap<double, const WorldTreeNode*> NodesOnSale() {
     std::multimap<double, const WorldTreeNode*> onSale;
     for (const WorldTreeNode* node : SkillTree::Instance()->Nodes()) {
-        if (node->State() == NodeState::UNLOCKED) {
+        const WorldTreeNode* parent = SkillTree::Instance()->GetNode(node->Data().parentGuid);
+        if (node->State() != NodeState::ACTIVATED && (!parent || parent->State() == NodeState::ACTIVATED)) {
             onSale.emplace(node->Price(), node);
         }
     }
@@ -84,7 +85,8 @@ bool HasQuestToClaim() {
 
 const WorldTreeNode* NodeToBuy() {
     const auto onSale = NodesOnSale();
-    return !onSale.empty() && SkillTree::Instance()->CanBuy(*onSale.begin()->second) ? onSale.begin()->second : nullptr;
+    const bool isCovered = !onSale.empty() && CurrencyController::Instance()->SoulStones() >= onSale.begin()->first;
+    return isCovered ? onSale.begin()->second : nullptr;
 }
 
 int NodesLeft() {
