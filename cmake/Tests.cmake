@@ -26,3 +26,6 @@ target_link_libraries(soulstride_shots PRIVATE shots)
 
 add_executable(soulstride_playthrough tests/programs/Playthrough.cpp)
 target_link_libraries(soulstride_playthrough PRIVATE support)
+
+add_executable(soulstride_bench bench/Bench.cpp bench/Launches.cpp)
+target_link_libraries(soulstride_bench PRIVATE support)

@@ -1,0 +1,133 @@
+// Measures the game on a late save, and prints `name value` lines. It needs a display.
+
+#include <cstdlib>
+
+#include "Launches.h"
+#include "Stopwatch.h"
+#include "combat/fight/CombatController.h"
+#include "core/save/SaveSystem.h"
+#include "engine/data/Enums.h"
+#include "engine/scene/Clock.h"
+#include "platform/Display.h"
+#include "platform/Files.h"
+#include "support/Arena.h"
+#include "support/Bot.h"
+#include "support/Stages.h"
+#include "ui/menu/TabMenu.h"
+
+using namespace soulstride;
+
+namespace {
+
+constexpr float SIMULATED_SECONDS = 300;
+constexpr int LAUNCHES = 5;
+constexpr int SAVES = 200;
+constexpr int RUN_FRAMES = 400;
+constexpr int MENU_FRAMES = 100;
+
+/// Doesn't wait for the disk.
+class UnsyncedFiles final : public Files {
+    int Sync(int /*descriptor*/) override { return 0; }
+};
+
+void MeasureSimulation(Rig& rig) {
+    Bot bot(rig);
+    const double start = Time().RealElapsed();
+    const double milliseconds = MillisecondsOf([&bot] { bot.Play(SIMULATED_SECONDS); });
+    Report("sim_speed", (Time().RealElapsed() - start) * 1000 / milliseconds);
+}
+
+void MeasureSaving() {
+    std::vector<double> samples;
+    for (int i = 0; i < SAVES; ++i) {
+        samples.push_back(MillisecondsOf([] { SaveSystem::Instance()->GetSaveDataJson(); }));
+    }
+    Report("save_ms", Quantile(samples, 0.5));
+}
+
+/// The renderer only queues what it is given; it rasterises in `Present`, which isn't timed.
+double FrameP99(Rig& rig, Display& display, int frames) {
+    std::vector<double> samples;
+    for (int i = 0; i < frames; ++i) {
+        samples.push_back(MillisecondsOf([&rig] { rig.Step(); }));
+        display.Present();
+    }
+    return Quantile(samples, 0.99);
+}
+
+double BusiestMenuP99(Rig& rig, Display& display) {
+    double worst = 0;
+    for (const MenuPage page : EnumValues<MenuPage>()) {
+        TabMenu::Instance()->Show(page);
+        FrameP99(rig, display, 2);  // Its pictures are read from the disk.
+        worst = std::max(worst, FrameP99(rig, display, MENU_FRAMES));
+    }
+    return worst;
+}
+
+void MeasureFrames(Files& files) {
+    std::string error;
+    const auto display = Display::Open("Soulstride", {1280, 720}, error);
+    if (!display) {
+        throw std::runtime_error(error);
+    }
+    Rig rig({.files = &files, .display = display.get()});
+    MakeLateGame(rig);
+    rig.drawing = true;
+    FrameP99(rig, *display, 60);
+    const double run = FrameP99(rig, *display, RUN_FRAMES);
+
+    Arena::TuneCobra(1e300, 1, 1);
+    Arena::Fight(rig, EnemyType::COBRA);
+    rig.RawInput().FingerDown(1, rig.OpenSpot());
+    FrameP99(rig, *display, 60);
+    const double fight = FrameP99(rig, *display, RUN_FRAMES);
+    rig.RawInput().ReleaseAll();
+
+    const double menu = BusiestMenuP99(rig, *display);
+    Report("frame_p99_run_ms", run);
+    Report("frame_p99_fight_ms", fight);
+    Report("frame_p99_menu_ms", menu);
+    Report("frame_p99_ms", std::max({run, fight, menu}));
+}
+
+double Launch(const std::string& mode) {
+    const std::string command = fmt::format("exec '{}' {} 2>/dev/null", (ProgramFolder() / "soulstride_bench").string(), mode);
+    return MillisecondsOf([&command] {
+        if (std::system(command.c_str()) != 0) {
+            throw std::runtime_error(command + " failed");
+        }
+    });
+}
+
+/// The launched game finds the rig's save as its own.
+void MeasureLaunches(Rig& rig) {
+    SaveSystem::Instance()->Save();
+    rig.Quit();
+    std::filesystem::create_directory_symlink(rig.DataFolder(), rig.DataFolder() / "soulstride");
+    setenv("XDG_DATA_HOME", rig.DataFolder().c_str(), 1);
+    std::vector<double> empty, title;
+    for (int i = 0; i < LAUNCHES; ++i) {
+        empty.push_back(Launch("empty"));
+        title.push_back(Launch("title"));
+    }
+    Report("start_ratio", Quantile(title, 0.5) / Quantile(empty, 0.5));
+    Launch("tour");
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    if (const std::string_view mode = count > 1 ? arguments[1] : ""; !mode.empty()) {
+        return mode == "empty" ? ShowEmptyWindow() : mode == "title" ? ShowTitleScreen() : TourTheWorlds();
+    }
+    UnsyncedFiles files;
+    {
+        Rig rig({.files = &files});
+        MakeLateGame(rig);
+        MeasureSaving();
+        MeasureSimulation(rig);
+        MeasureLaunches(rig);
+    }
+    MeasureFrames(files);
+}
