@@ -22,7 +22,8 @@ public:
     class LoadListener {
     public:
         virtual void OnAdLoaded(const std::string& placementId) = 0;
-        virtual void OnAdFailedToLoad(const std::string& placementId, std::string_view error, std::string_view message) = 0;
+        virtual void OnAdFailedToLoad(const std::string& placementId, std::string_view error,
+                                      std::string_view message) = 0;
 
     protected:
         ~LoadListener() = default;
@@ -33,7 +34,8 @@ public:
         virtual void OnAdShowStart(const std::string& placementId) = 0;
         virtual void OnAdShowClick(const std::string& /*placementId*/) {}
         virtual void OnAdShowComplete(const std::string& placementId, AdCompletionState state) = 0;
-        virtual void OnAdShowFailure(const std::string& placementId, std::string_view error, std::string_view message) = 0;
+        virtual void OnAdShowFailure(const std::string& placementId, std::string_view error,
+                                     std::string_view message) = 0;
 
     protected:
         ~ShowListener() = default;

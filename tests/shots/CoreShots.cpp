@@ -1,9 +1,9 @@
 #include "core/ads/AdLoader.h"
 #include "core/save/SaveSystem.h"
 #include "engine/text/Localization.h"
-#include "ui/notices/PopupMessage.h"
 #include "support/Shots.h"
 #include "ui/notices/NotificationController.h"
+#include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
 namespace {
@@ -29,25 +29,25 @@ void OpenSettings(Rig& rig) {
 const Shot SETTINGS{"shell-settings", OpenSettings};
 
 const Shot PATCH_NOTES{"shell-patch-notes", [](Rig& rig) {
-    OpenSettings(rig);
-    rig.Tap("PatchNotesButton");
-    rig.Advance(0.5f);
-}};
+                           OpenSettings(rig);
+                           rig.Tap("PatchNotesButton");
+                           rig.Advance(0.5f);
+                       }};
 
 const Shot NOTICE{"shell-notice", [](Rig& rig) {
-    NotificationController::Instance()->NotifyQuestComplete(Localize("Advertisement/Tip4"));
-    rig.Advance(0.8f);
-}};
+                      NotificationController::Instance()->NotifyQuestComplete(Localize("Advertisement/Tip4"));
+                      rig.Advance(0.8f);
+                  }};
 
 const Shot POPUP{"shell-popup", [](Rig& rig) {
-    PopupMessage::Instance()->Show(Localize("Advertisement/Tip3"));
-    rig.Advance(0.5f);
-}};
+                     PopupMessage::Instance()->Show(Localize("Advertisement/Tip3"));
+                     rig.Advance(0.5f);
+                 }};
 
 const Shot ADVERTISEMENT{"shell-advertisement", [](Rig& rig) {
-    FindAll<AdLoader>().at(0)->ShowAd();
-    rig.Advance(2);
-}};
+                             FindAll<AdLoader>().at(0)->ShowAd();
+                             rig.Advance(2);
+                         }};
 
 }  // namespace
 }  // namespace soulstride

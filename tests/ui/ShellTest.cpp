@@ -50,8 +50,11 @@ TEST(Shell, NoticesShowOneAtATime) {
     auto& notices = rig.Root().AddChild("Notices").Add<NotificationController>();
     notices.NotifyNewQuest("first");
     notices.ShowSmallNotification("second", {});
-    const auto showing = [&rig] { return std::pair(rig.FindWidget("NewQuestNotice") != nullptr, rig.FindWidget("SmallNotice") != nullptr); };
-    for (const auto& [seconds, quest, small] : {std::tuple{2.9f, true, false}, {0.8f, false, false}, {0.5f, false, true}, {2.3f, false, false}}) {
+    const auto showing = [&rig] {
+        return std::pair(rig.FindWidget("NewQuestNotice") != nullptr, rig.FindWidget("SmallNotice") != nullptr);
+    };
+    for (const auto& [seconds, quest, small] :
+         {std::tuple{2.9f, true, false}, {0.8f, false, false}, {0.5f, false, true}, {2.3f, false, false}}) {
         rig.Advance(seconds);
         EXPECT_EQ(showing(), std::pair(quest, small)) << Time().Elapsed();
     }

@@ -44,7 +44,8 @@ void AdLoader::Tick() {
 }
 
 void AdLoader::LoadOnceInitialized() {
-    if (const auto* controller = AdController::Instance(); !_loadRequested && controller && controller->IsInitialized()) {
+    if (const auto* controller = AdController::Instance();
+        !_loadRequested && controller && controller->IsInitialized()) {
         _loadRequested = true;
         Trace("Loading Ad: " + _placementId);
         controller->Service().Load(_placementId, *this);

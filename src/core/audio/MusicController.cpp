@@ -26,15 +26,18 @@ void BuildSource(Object& object) {
 
 void MusicController::OnCreated() {
     _audioSourcePool = &GetObject().Add<TemplatePool>(BuildSource, POOL_SIZE);
-    HardmodeController::Instance()->OnStart.Subscribe(this, [this] { ChangeWorldMusic(&MusicController::PlayHardmodeMusic); });
-    HardmodeController::Instance()->OnEnd.Subscribe(this, [this] { ChangeWorldMusic(&MusicController::PlayWorldMusic); });
+    HardmodeController::Instance()->OnStart.Subscribe(
+        this, [this] { ChangeWorldMusic(&MusicController::PlayHardmodeMusic); });
+    HardmodeController::Instance()->OnEnd.Subscribe(this,
+                                                    [this] { ChangeWorldMusic(&MusicController::PlayWorldMusic); });
     CombatController::Instance()->onCombatStart.Subscribe(this, &MusicController::OnCombatStart);
     CombatController::Instance()->onCombatEnd.Subscribe(this, &MusicController::OnCombatEnd);
 }
 
 void MusicController::OnStarted() {
     PlayWorldMusic();
-    WorldController::Instance()->onWorldChanged.Subscribe(this, [this] { ChangeWorldMusic(&MusicController::PlayWorldMusic); });
+    WorldController::Instance()->onWorldChanged.Subscribe(
+        this, [this] { ChangeWorldMusic(&MusicController::PlayWorldMusic); });
 }
 
 void MusicController::PlayWorldMusic() {
@@ -47,7 +50,8 @@ void MusicController::PlayHardmodeMusic() {
 
 void MusicController::PlayCombatMusic() {
     StopCombatMusic();
-    _currentCombatMusic = &StartSource(WorldController::Instance()->GetCurrentWorldCombatMusicList(), _lastCombatMusicTime);
+    _currentCombatMusic =
+        &StartSource(WorldController::Instance()->GetCurrentWorldCombatMusicList(), _lastCombatMusicTime);
 }
 
 void MusicController::StopCombatMusic() {
@@ -115,7 +119,8 @@ void MusicController::Fade(AudioSource& source, float targetVolume, float durati
     _fades[&source] = StartRoutine(RunFade(&source, targetVolume, duration, std::move(onFinished)));
 }
 
-Routine MusicController::RunFade(AudioSource* source, float targetVolume, float duration, std::function<void()> onFinished) {
+Routine MusicController::RunFade(AudioSource* source, float targetVolume, float duration,
+                                 std::function<void()> onFinished) {
     const float initialVolume = source->volume;
     for (float t = 0; t < 1; t += Time().Delta() / duration) {
         source->volume = Lerp(initialVolume, targetVolume, t);

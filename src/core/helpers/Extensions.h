@@ -40,7 +40,8 @@ std::ranges::range_value_t<Sequence> RandomElement(const Sequence& sequence) {
     if (std::ranges::empty(sequence)) {
         return {};
     }
-    return *std::ranges::next(std::ranges::begin(sequence), Dice().Range(0, static_cast<int>(std::ranges::size(sequence))));
+    return *std::ranges::next(std::ranges::begin(sequence),
+                              Dice().Range(0, static_cast<int>(std::ranges::size(sequence))));
 }
 
 template <class E>

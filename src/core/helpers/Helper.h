@@ -13,8 +13,8 @@ enum class RarityStars;
 
 namespace Helper {
 
-/// Runs `action` `count` times in game time: after `initialDelay` seconds, and then every `delay`. Nothing can cancel it,
-/// so it must not capture what may be gone by then.
+/// Runs `action` `count` times in game time: after `initialDelay` seconds, and then every `delay`. Nothing can cancel
+/// it, so it must not capture what may be gone by then.
 void RepeatAction(float initialDelay, float delay, int count, std::function<void()> action);
 
 std::string GetLocalizedRarityName(RarityStars rarity);

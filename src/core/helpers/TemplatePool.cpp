@@ -5,7 +5,8 @@
 namespace soulstride {
 
 Object& TemplatePool::GetPooledObject() {
-    const auto idle = std::ranges::find_if(_pooledObjects, [](const Object* copy) { return copy && !copy->IsActiveSelf(); });
+    const auto idle =
+        std::ranges::find_if(_pooledObjects, [](const Object* copy) { return copy && !copy->IsActiveSelf(); });
     Object& copy = idle == _pooledObjects.end() ? AddCopy() : **idle;
     copy.SetActive(true);
     return copy;

@@ -38,7 +38,8 @@ const SaveSystem::Data* FindEntry(const SaveSystem::SaveData& envelope, const Sa
 }
 
 /// A record that the hook can't read becomes no record, and the result is false.
-bool MigrateSaveData(const SaveComponent& component, const SaveComponent::Migration& hook, SaveSystem::SaveData& envelope) {
+bool MigrateSaveData(const SaveComponent& component, const SaveComponent::Migration& hook,
+                     SaveSystem::SaveData& envelope) {
     if (!hook) {
         return true;
     }

@@ -37,7 +37,8 @@ void PatchNotes::OnCreated() {
     _accordionGroup = &_list->GetObject().Add<ChildRemover>();
 
     Widget& header = TabMenu::Instance()->Header(MenuPage::SETTINGS);
-    const Kit::LabeledButton open = Kit::PriceButton(header, "PatchNotesButton", "icons/menu/patch_notes", Kit::Tone::NEUTRAL);
+    const Kit::LabeledButton open =
+        Kit::PriceButton(header, "PatchNotesButton", "icons/menu/patch_notes", Kit::Tone::NEUTRAL);
     open.button->Width(240);
     open.label->Bind(VersionText);
     open.button->onClick.Subscribe(this, [] { TabMenu::Instance()->Show(MenuPage::PATCH_NOTES); });

@@ -40,7 +40,8 @@ std::function<void(bool)> Storing(void (PlayerPreferences::*set)(bool)) {
 
 void SettingsMenu::OnCreated() {
     Widget& page = *GetObject().Get<Widget>();
-    Widget& halves = page.Add<FlexibleGridLayout>("Halves", FlexibleGridLayout::Settings{.spacing = {Theme::GAP, 0}}).Grow();
+    Widget& halves =
+        page.Add<FlexibleGridLayout>("Halves", FlexibleGridLayout::Settings{.spacing = {Theme::GAP, 0}}).Grow();
     BuildSound(Kit::Down(halves, ROW_GAP, "Sound"));
     BuildOptions(Kit::Down(halves, ROW_GAP, "Options"));
     page.Add<Text>("PlayTime", Theme::NOTE).Bind(PlayTimeText).Align(At::CENTER).Height(30);
@@ -53,10 +54,14 @@ void SettingsMenu::OnDisabled() {
 void SettingsMenu::BuildSound(Widget& column) {
     const PlayerPreferences& stored = *PlayerPreferences::Instance();
     AudioController* audio = AudioController::Instance();
-    AddVolume(column, SoundTrack::Master, "icons/ui/sound", stored.VolumeMaster(), std::bind_front(&AudioController::SetMasterVolume, audio));
-    AddVolume(column, SoundTrack::Music, "icons/ui/music", stored.VolumeMusic(), std::bind_front(&AudioController::SetMusicVolume, audio));
-    AddVolume(column, SoundTrack::Sfx, "icons/stats/damage", stored.VolumeSfx(), std::bind_front(&AudioController::SetSfxVolume, audio));
-    AddVolume(column, SoundTrack::UI, "icons/ui/tap", stored.VolumeUI(), std::bind_front(&AudioController::SetUiVolume, audio));
+    AddVolume(column, SoundTrack::Master, "icons/ui/sound", stored.VolumeMaster(),
+              std::bind_front(&AudioController::SetMasterVolume, audio));
+    AddVolume(column, SoundTrack::Music, "icons/ui/music", stored.VolumeMusic(),
+              std::bind_front(&AudioController::SetMusicVolume, audio));
+    AddVolume(column, SoundTrack::Sfx, "icons/stats/damage", stored.VolumeSfx(),
+              std::bind_front(&AudioController::SetSfxVolume, audio));
+    AddVolume(column, SoundTrack::UI, "icons/ui/tap", stored.VolumeUI(),
+              std::bind_front(&AudioController::SetUiVolume, audio));
     audio->OnMute.Subscribe(this, &SettingsMenu::UpdateTrackMutes);
     UpdateTrackMutes();
     AddRow(column, "Language").Row(24).Gather(At::CENTER).GetObject().Add<LanguageSwitcher>();
@@ -66,13 +71,17 @@ void SettingsMenu::BuildOptions(Widget& column) {
     using Stored = PlayerPreferences;
     const Stored& stored = *Stored::Instance();
     AddOption(column, "Trail", "icons/stats/distance", stored.ShowPlayerTrail(), Storing(&Stored::Set_ShowPlayerTrail));
-    AddOption(column, "Outline", "icons/menu/hero", stored.ShowEternalArmorOutline(), Storing(&Stored::Set_ShowEternalArmorOutline));
-    AddOption(column, "AscendDialog", "icons/menu/ascension", stored.ShowAscendDialog(), Storing(&Stored::Set_ShowAscendDialog));
+    AddOption(column, "Outline", "icons/menu/hero", stored.ShowEternalArmorOutline(),
+              Storing(&Stored::Set_ShowEternalArmorOutline));
+    AddOption(column, "AscendDialog", "icons/menu/ascension", stored.ShowAscendDialog(),
+              Storing(&Stored::Set_ShowAscendDialog));
     AddOption(column, "120Fps", "icons/ui/speed3", stored.Use120Fps(), Storing(&Stored::Set_Use120Fps));
-    AddOption(column, "Scientific", "icons/menu/statistics", stored.ScientificNotation(), Storing(&Stored::Set_ScientificNotation));
+    AddOption(column, "Scientific", "icons/menu/statistics", stored.ScientificNotation(),
+              Storing(&Stored::Set_ScientificNotation));
 }
 
-void SettingsMenu::AddVolume(Widget& column, SoundTrack track, Sprite icon, float volume, std::function<void(float)> onChanged) {
+void SettingsMenu::AddVolume(Widget& column, SoundTrack track, Sprite icon, float volume,
+                             std::function<void(float)> onChanged) {
     const std::string name(EnumName(track));
     Widget& row = AddRow(column, name);
     Kit::Icon(row, icon, 48);
@@ -91,7 +100,8 @@ void SettingsMenu::AddVolume(Widget& column, SoundTrack track, Sprite icon, floa
     }
 }
 
-void SettingsMenu::AddOption(Widget& column, const std::string& name, Sprite icon, bool on, std::function<void(bool)> onChanged) {
+void SettingsMenu::AddOption(Widget& column, const std::string& name, Sprite icon, bool on,
+                             std::function<void(bool)> onChanged) {
     Widget& row = AddRow(column, name);
     Kit::Icon(row, icon, 48);
     Kit::Caption(row, "Settings/" + name, Theme::LABEL.Sized(26)).Grow();

@@ -8,7 +8,15 @@ namespace soulstride {
 
 class LoadingScreen;
 
-enum class GameState { NONE, FIRST_APP_START, TITLE_SCREEN, LOADING_MAIN_SCENE, LOAD_SAVE_GAME, UNLOAD_TITLE_SCREEN, PLAYING };
+enum class GameState {
+    NONE,
+    FIRST_APP_START,
+    TITLE_SCREEN,
+    LOADING_MAIN_SCENE,
+    LOAD_SAVE_GAME,
+    UNLOAD_TITLE_SCREEN,
+    PLAYING
+};
 
 namespace SceneIndex {
 inline constexpr int BOOT = 0;
@@ -20,7 +28,8 @@ inline constexpr int TITLE = 2;
 class GameManager final : public Component, public Single<GameManager> {
 public:
     /// `initCamera` shows the title scene, and is removed once the main scene has brought its own.
-    GameManager(LoadingScreen& loadingScreen, Object& initCamera) : _loadingScreen(loadingScreen), _initCamera(&initCamera) {}
+    GameManager(LoadingScreen& loadingScreen, Object& initCamera)
+        : _loadingScreen(loadingScreen), _initCamera(&initCamera) {}
 
     GameState gameState = GameState::NONE;
     /// Raised before the state's entry step.

@@ -7,7 +7,8 @@ namespace soulstride {
 
 class Widget;
 
-/// The game's name over the running hero, and the invitation to touch. Nothing on it is solid: any touch starts the game.
+/// The game's name over the running hero, and the invitation to touch. Nothing on it is solid: any touch starts the
+/// game.
 class TitleScreen final : public Component {
 private:
     void OnCreated() override;
@@ -17,7 +18,8 @@ private:
     Effect _promptPulse{"title_prompt"};
 };
 
-/// Plays the title's tune on its object until the main scene is nearly in, and then fades it out and destroys the object.
+/// Plays the title's tune on its object until the main scene is nearly in, and then fades it out and destroys the
+/// object.
 class TitleMusic final : public Component {
 private:
     void OnStarted() override;

@@ -12,7 +12,8 @@ namespace soulstride {
 
 void TimerController::SaveData::Members(Record& record) {
     record("timers", timers);
-    record.Require(std::ranges::all_of(timers, [](const auto& timer) { return timer.second >= 0; }), "a timer is negative");
+    record.Require(std::ranges::all_of(timers, [](const auto& timer) { return timer.second >= 0; }),
+                   "a timer is negative");
 }
 
 void TimerController::OnCreated() {

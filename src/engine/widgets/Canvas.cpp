@@ -92,7 +92,8 @@ void Interface::Draw(Painter& painter) {
 
 std::vector<Canvas*> Interface::SortedCanvases() const {
     std::vector<Canvas*> sorted = _canvases;
-    std::ranges::sort(sorted, {}, [](const Canvas* canvas) { return std::pair(canvas->sortingOrder, canvas->Serial()); });
+    std::ranges::sort(sorted, {},
+                      [](const Canvas* canvas) { return std::pair(canvas->sortingOrder, canvas->Serial()); });
     return sorted;
 }
 
@@ -124,7 +125,8 @@ void Interface::Draw(Painter& painter, Widget& widget, const Transform& parent, 
     widget.Draw(painter, toScreen, alpha);
     // What hangs out of a widget does so by little; one that is far out of sight is skipped with all on it.
     const Vec2 overhang{OVERHANG * Canvas::ScaleFactor()};
-    if (covered.size == Vec2{} || painter.Visible().Overlaps({covered.min - overhang, covered.size + overhang * 2.0f})) {
+    if (covered.size == Vec2{} ||
+        painter.Visible().Overlaps({covered.min - overhang, covered.size + overhang * 2.0f})) {
         for (Widget* child : widget._shown) {
             if (child) {
                 Draw(painter, *child, toScreen, alpha);
@@ -157,7 +159,8 @@ void Interface::Move(Grip& grip, const Touch& touch) const {
     if (!grip.draggable || !grip.draggable->IsRunning()) {
         return;
     }
-    if (!grip.dragging && glm::distance(touch.position, grip.start) > static_cast<float>(dragThreshold)) {
+    if (!grip.dragging &&
+        glm::distance(touch.position, grip.start) > static_cast<float>(dragThreshold) * Canvas::ScaleFactor()) {
         grip.dragging = true;
         if (Widget* pressed = std::exchange(grip.pressed, nullptr)) {
             pressed->OnRelease(false);

@@ -42,7 +42,7 @@ private:
 /// Lays out, draws and hit-tests the active canvases, and hands each touch to its widget.
 class Interface final {
 public:
-    /// Window pixels that a finger moves before its press becomes a drag.
+    /// Canvas pixels that a finger moves before its press becomes a drag.
     int dragThreshold = 12;
 
     /// The topmost solid widget at a touch position (pixels, y up), or null where the world would get the touch.

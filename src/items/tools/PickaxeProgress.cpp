@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/effects/FloatingTexts.h"
 #include "items/tools/PickaxeController.h"
 #include "items/tools/ToolInfo.h"
 #include "run/mining/ResourceNodeController.h"
+#include "ui/notices/TextSpawner.h"
 
 namespace soulstride {
 
@@ -19,7 +19,7 @@ void PickaxeProgress::OnCreated() {
     panel.SetVisible(false);
 
     const TextStyle gainStyle{Typeface::BOLD, 26, Theme::GREEN, Theme::INK};
-    _gainTexts = &GetObject().AddChild("Gains").Add<FloatingTexts>(
+    _gainTexts = &GetObject().AddChild("Gains").Add<TextSpawner>(
         FloatingTexts::Style{.text = gainStyle, .travel = 1.2f, .overlay = true});
     PickaxeController::Instance()->OnXpChanged.Subscribe(this, &PickaxeProgress::OnXpChanged);
     ResourceNodeController::Instance()->onChangeState.Subscribe(this, &PickaxeProgress::OnMiningStateChanged);
@@ -49,7 +49,7 @@ void PickaxeProgress::OnXpChanged(const PickaxeExpChangedArgs& gain) {
     }
     UpdateUI();
     const Vec2 barEnd{_experienceUI.bar->Bounds().size.x * 0.8f, -16};
-    _gainTexts->Spawn(fmt::format("+{} XP", gain.xp), _experienceUI.bar->ToScreen()(barEnd));
+    _gainTexts->SpawnText(fmt::format("+{} XP", gain.xp), _experienceUI.bar->ToScreen()(barEnd));
 }
 
 void PickaxeProgress::UpdateUI() {

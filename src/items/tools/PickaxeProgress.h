@@ -5,7 +5,7 @@
 
 namespace soulstride {
 
-class FloatingTexts;
+class TextSpawner;
 enum class CollectingState;
 struct PickaxeExpChangedArgs;
 
@@ -23,7 +23,7 @@ private:
     Widget* _container = nullptr;
     Text* _levelUI = nullptr;
     Kit::LabeledBar _experienceUI;
-    FloatingTexts* _gainTexts = nullptr;
+    TextSpawner* _gainTexts = nullptr;
     int _shownLevel = 0;
     Effect _showFeedbacks{"appear"};
     Effect _hideFeedbacks{"vanish"};

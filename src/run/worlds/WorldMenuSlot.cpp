@@ -2,17 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "combat/fight/CombatController.h"
 #include "combat/levels/EnemyLevelController.h"
 #include "core/helpers/Extensions.h"
 #include "economy/statistics/Statistics.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/hardmode/HardmodeUI.h"
-#include "run/hero/Player.h"
-#include "run/mining/ResourceNodeController.h"
 #include "run/worlds/WorldController.h"
 #include "run/worlds/WorldManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/menu/PreventButtonOnClick.h"
 #include "ui/menu/TabMenu.h"
 
 namespace soulstride {
@@ -24,11 +22,14 @@ constexpr float HARDMODE_WIDTH = 310;
 constexpr float TRAVEL_WIDTH = 190;
 
 /// The menu must be no way out of a hard-mode run, of a fight, or of death.
-bool MayTravel() {
-    return !HardmodeController::Instance()->IsUnderWay() && !Player::Instance()->IsDead() &&
-           WorldController::Instance()->GetCurrentWorld() != WorldName::DEATH_REALM &&
-           CombatController::Instance()->IsState(CombatState::NONE) &&
-           ResourceNodeController::Instance()->IsState(CollectingState::NONE);
+PreventButtonOnClick::Rules TravelRules(WorldName destination) {
+    return {.preventInWorld = WorldName::DEATH_REALM,
+            .preventInCombat = true,
+            .preventWhileGathering = true,
+            .preventWhen = [destination] {
+                return HardmodeController::Instance()->IsUnderWay() ||
+                       WorldController::Instance()->GetCurrentWorld() == destination;
+            }};
 }
 
 }  // namespace
@@ -57,6 +58,7 @@ void WorldMenuSlot::AddTravel(Widget& column) {
     _currentWorldIndicatorUI = &Kit::Caption(column, "Worlds/Current", Theme::GAIN).Align(At::CENTER);
     _selectWorldButton = Kit::TextButton(column, "SelectWorld", "Worlds/Travel", Kit::Tone::BUY).button;
     _selectWorldButton->Width(TRAVEL_WIDTH);
+    _selectWorldButton->GetObject().Add<PreventButtonOnClick>(TravelRules(_worldName));
     _selectWorldButton->onClick.Subscribe(this, &WorldMenuSlot::Travel);
 }
 
@@ -69,7 +71,6 @@ void WorldMenuSlot::UpdateUI() {
     const World& world = *WorldManager::Instance()->GetWorld(_worldName);
     const bool isCurrent = WorldController::Instance()->GetCurrentWorld() == _worldName;
     _currentWorldIndicatorUI->SetVisible(isCurrent);
-    _selectWorldButton->SetInteractable(!isCurrent && MayTravel());
     const LargeNumber highest = Statistics::Instance()->GetLifetimeHighestWorldLevel(_worldName);
     _maxLevelUI->SetText(fmt::format("Level: {}/{}", world.level.ToString(), highest.ToString()));
     const LargeNumber enemyLevel = EnemyLevelController::Instance()->GetMaxEnemyLevel(_worldName);

@@ -56,7 +56,8 @@ HudController::HudController(Object& host) : _hud(&Kit::Screen(host, "Hud", Them
 void HudController::BuildTopBars() {
     _topBar = &AddLayer(*_hud, "TopBarSlide");
     _topBarBackground = &AddTopPanel(*_topBar, "TopBar");
-    _featureButtons = &Kit::Across(*_topBar, 6, "FeatureButtons").Place(At::TOP_RIGHT, {-MARGIN - 2, BAR_HEIGHT + MARGIN + 6});
+    _featureButtons =
+        &Kit::Across(*_topBar, 6, "FeatureButtons").Place(At::TOP_RIGHT, {-MARGIN - 2, BAR_HEIGHT + MARGIN + 6});
     _hardmodeTopBar = &AddTopPanel(*_hud, "HardmodeTopBar");
     _hardmodeTopBar->SetVisible(false);
 }
@@ -68,7 +69,8 @@ void HudController::BuildButtons() {
     _tabMenuButton->clickSound.clear();
     _tabMenuButton->onClick.Subscribe(this, [] { TabMenu::Instance()->Show(); });
 
-    const Kit::LabeledButton reanimate = Kit::PriceButton(*_hud, "ReanimateMenuButton", "icons/menu/reanimate", Kit::Tone::MAGIC);
+    const Kit::LabeledButton reanimate =
+        Kit::PriceButton(*_hud, "ReanimateMenuButton", "icons/menu/reanimate", Kit::Tone::MAGIC);
     reanimate.label->SetKey("Hud/Reanimate");
     reanimate.icon->Size(60, 60);
     _reanimateMenuButton = reanimate.button;
@@ -107,7 +109,9 @@ void HudController::Tick() {
 
 void HudController::OnWorldChanged(WorldName world) {
     if (world != WorldName::DEATH_REALM) {
-        const BarColors& colors = world == WorldName::COAST ? COAST_COLORS : world == WorldName::CAVERN ? CAVERN_COLORS : FOREST_COLORS;
+        const BarColors& colors = world == WorldName::COAST    ? COAST_COLORS
+                                  : world == WorldName::CAVERN ? CAVERN_COLORS
+                                                               : FOREST_COLORS;
         _topBarBackground->color = colors.top;
         _botBarBackground->color = colors.bottom;
     }

@@ -28,7 +28,7 @@ bool PreventButtonOnClick::IsPrevented() const {
     return _rules.preventInWorld == WorldController::Instance()->GetCurrentWorld() ||
            (_rules.preventInCombat && CombatController::Instance()->IsNotState(CombatState::NONE)) ||
            (_rules.preventWhileGathering && ResourceNodeController::Instance()->State() != CollectingState::NONE) ||
-           Player::Instance()->IsDead() ||
+           Player::Instance()->IsDead() || (_rules.preventWhen && _rules.preventWhen()) ||
            (_rules.preventIfItemMissing && !Inventory::Instance()->HasItem(*_rules.preventIfItemMissing, 1));
 }
 

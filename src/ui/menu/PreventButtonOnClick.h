@@ -17,9 +17,11 @@ public:
         bool preventInCombat = false;
         bool preventWhileGathering = false;
         std::optional<ItemName> preventIfItemMissing;
+        /// Any further reason, looked at along with the others.
+        std::function<bool()> preventWhen;
     };
 
-    explicit PreventButtonOnClick(Rules rules) : _rules(rules) {}
+    explicit PreventButtonOnClick(Rules rules) : _rules(std::move(rules)) {}
 
 private:
     void OnCreated() override;

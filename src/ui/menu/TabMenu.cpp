@@ -53,7 +53,8 @@ const PageInfo& InfoOf(MenuPage page) {
 }  // namespace
 
 TabMenu::TabMenu(Object& host) {
-    Image& backdrop = Kit::Screen(host, "Menu", Theme::Order::MENU).Add<Image>("Overlay", "ui/kit/white", Theme::INK.WithAlpha(0.72f));
+    Image& backdrop = Kit::Screen(host, "Menu", Theme::Order::MENU)
+                          .Add<Image>("Overlay", "ui/kit/white", Theme::INK.WithAlpha(0.72f));
     backdrop.stretched = true;
     backdrop.Solid().SetVisible(false);
     _menuContainer = &backdrop;

@@ -17,8 +17,11 @@ FloatingTexts::Style OverInterface(Color color, Sprite icon) {
 
 }  // namespace
 
-FloatingTextSpawner::FloatingTextSpawner(Object& host, const FloatingTexts::Style& style, std::string prefix, std::string suffix)
-    : _texts(host.AddChild("FloatingTexts").Add<FloatingTexts>(style)), _prefix(std::move(prefix)), _suffix(std::move(suffix)) {}
+FloatingTextSpawner::FloatingTextSpawner(Object& host, const FloatingTexts::Style& style, std::string prefix,
+                                         std::string suffix)
+    : _texts(host.AddChild("FloatingTexts").Add<FloatingTexts>(style)),
+      _prefix(std::move(prefix)),
+      _suffix(std::move(suffix)) {}
 
 void FloatingTextSpawner::Spawn(const std::string& value, Vec2 position, Vec2 direction, float intensity, Sprite icon) {
     _texts.Spawn(_prefix + value + _suffix, position, direction, intensity, icon);

@@ -9,7 +9,8 @@ namespace soulstride {
 /// One kind of floating text, with what stands before and after its value.
 class FloatingTextSpawner final {
 public:
-    FloatingTextSpawner(Object& host, const FloatingTexts::Style& style, std::string prefix = {}, std::string suffix = {});
+    FloatingTextSpawner(Object& host, const FloatingTexts::Style& style, std::string prefix = {},
+                        std::string suffix = {});
 
     /// `intensity` scales its size; an `icon` replaces the kind's own.
     void Spawn(const std::string& value, Vec2 position, Vec2 direction = {0, 1}, float intensity = 1, Sprite icon = {});

@@ -16,10 +16,11 @@ constexpr float SMALL_DISPLAY_TIME = 2;
 
 void NotificationController::OnCreated() {
     Object& canvas = Kit::Screen(GetObject(), "Notices", Theme::Order::NOTICES).GetObject();
-    _newQuestNotification =
-        &canvas.AddChild("NewQuestNotice", false).Add<NewQuestNotification>("icons/menu/quests", "Notices/NewQuest", "quest_new");
-    _questCompleteNotification = &canvas.AddChild("QuestCompleteNotice", false)
-                                      .Add<NewQuestNotification>("icons/ui/trophy", "Notices/QuestComplete", "quest_complete");
+    _newQuestNotification = &canvas.AddChild("NewQuestNotice", false)
+                                 .Add<NewQuestNotification>("icons/menu/quests", "Notices/NewQuest", "quest_new");
+    _questCompleteNotification =
+        &canvas.AddChild("QuestCompleteNotice", false)
+             .Add<NewQuestNotification>("icons/ui/trophy", "Notices/QuestComplete", "quest_complete");
     _craftingNotification = &canvas.AddChild("CraftingNotice", false).Add<CraftingNotification>();
     _smallNotification = &canvas.AddChild("SmallNotice", false).Add<SmallNotification>();
 }

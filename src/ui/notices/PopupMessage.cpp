@@ -7,10 +7,12 @@
 namespace soulstride {
 
 void PopupMessage::OnCreated() {
-    const Kit::Dialog dialog = Kit::MakeDialog(Kit::Screen(GetObject(), "Popup", Theme::Order::DIALOG), "Message", "Popup/Title", 720);
+    const Kit::Dialog dialog =
+        Kit::MakeDialog(Kit::Screen(GetObject(), "Popup", Theme::Order::DIALOG), "Message", "Popup/Title", 720);
     _container = dialog.backdrop;
     _messageUI = &Kit::Label(*dialog.panel, Theme::BODY.Sized(26)).Align(At::CENTER);
-    Kit::TextButton(*dialog.panel, "PopupOkay", "Popup/Okay", Kit::Tone::BUY).button->onClick.Subscribe(this, &PopupMessage::Hide);
+    Kit::TextButton(*dialog.panel, "PopupOkay", "Popup/Okay", Kit::Tone::BUY)
+        .button->onClick.Subscribe(this, &PopupMessage::Hide);
 }
 
 void PopupMessage::Show(std::string message) {

@@ -1,17 +1,17 @@
 #include "ui/notices/TextSpawner.h"
 
-#include "engine/effects/FloatingTexts.h"
+#include "engine/scene/Object.h"
 
 namespace soulstride {
 
 void TextSpawner::OnCreated() {
-    GetObject().Add<FloatingTexts>(FloatingTexts::Style{.text = _style, .scatter = 0});
+    _texts = &GetObject().Add<FloatingTexts>(_style);
 }
 
-void TextSpawner::SpawnText(std::string text) {
+void TextSpawner::SpawnText(std::string text, Vec2 position) {
     constexpr std::size_t MOST_TEXTS = 5;
-    if (FloatingTexts& texts = *GetObject().Get<FloatingTexts>(); texts.Showing().size() < MOST_TEXTS) {
-        texts.Spawn(std::move(text), GetObject().WorldPosition());
+    if (_texts->Showing().size() < MOST_TEXTS) {
+        _texts->Spawn(std::move(text), position);
     }
 }
 

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "engine/scene/Object.h"
-#include "engine/text/TextLayout.h"
+#include "engine/effects/FloatingTexts.h"
 
 namespace soulstride {
 
-/// Lets texts rise from its object in the world, at most five at a time.
+/// Lets texts rise from a place that may ask for many in a row, at most five at a time.
 class TextSpawner final : public Component {
 public:
-    explicit TextSpawner(TextStyle style) : _style(style) {}
+    explicit TextSpawner(const FloatingTexts::Style& style) : _style(style) {}
 
     /// Dropped while five are in the air.
-    void SpawnText(std::string text);
+    void SpawnText(std::string text, Vec2 position);
 
 private:
     void OnCreated() override;
 
-    TextStyle _style;
+    FloatingTexts::Style _style;
+    FloatingTexts* _texts = nullptr;
 };
 
 }  // namespace soulstride

@@ -18,9 +18,10 @@ TEST(Helpers, FormatsAmounts) {
         bool whole;
         int places;
         const char* text;
-    } CASES[] = {{999, true, 2, "999"},       {999, false, 2, "999.00"},  {1000, true, 2, "1 K"},     {1500, true, 2, "1.5 K"},
-                 {12346, true, 2, "12.35 K"}, {12346, true, 1, "12.3 K"}, {12346, true, 0, "12 K"},   {999999, true, 0, "1000 K"},
-                 {-2.5e6, true, 2, "-2.5 M"}, {{1, 63}, true, 2, "1 Vi"}, {{1, 67}, true, 2, "10 XXX"}, {{1, 999}, true, 2, "1 XXX"}};
+    } CASES[] = {{999, true, 2, "999"},      {999, false, 2, "999.00"},    {1000, true, 2, "1 K"},
+                 {1500, true, 2, "1.5 K"},   {12346, true, 2, "12.35 K"},  {12346, true, 1, "12.3 K"},
+                 {12346, true, 0, "12 K"},   {999999, true, 0, "1000 K"},  {-2.5e6, true, 2, "-2.5 M"},
+                 {{1, 63}, true, 2, "1 Vi"}, {{1, 67}, true, 2, "10 XXX"}, {{1, 999}, true, 2, "1 XXX"}};
     for (const auto& [number, whole, places, text] : CASES) {
         EXPECT_EQ(Extensions::ToStringFormatted(number, whole, places), text);
     }

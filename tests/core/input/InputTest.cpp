@@ -22,11 +22,15 @@ TEST_F(Gestures, TellsSwipesFromTaps) {
         Vec2 way;
         float seconds;
         bool tap, down;
-    } CASES[] = {{{0, -25}, 0.1f, false, true}, {{0, -25}, 0.25f, true, false}, {{0, -20}, 0.1f, true, false},
-                 {{30, -30}, 0.1f, false, false}, {{0, 40}, 0.1f, false, false}};
+    } CASES[] = {{{0, -25}, 0.1f, false, true},
+                 {{0, -25}, 0.25f, true, false},
+                 {{0, -20}, 0.1f, true, false},
+                 {{30, -30}, 0.1f, false, false},
+                 {{0, 40}, 0.1f, false, false}};
     for (const auto& [way, seconds, tap, down] : CASES) {
         rig.Swipe(spot, spot + way, seconds);
-        EXPECT_EQ(std::pair(input.TappedRight(), input.SwipedDown()), std::pair(tap, down)) << way.y << " in " << seconds;
+        EXPECT_EQ(std::pair(input.TappedRight(), input.SwipedDown()), std::pair(tap, down))
+            << way.y << " in " << seconds;
     }
     rig.Press(Key::DOWN);
     EXPECT_TRUE(input.SwipedDown());

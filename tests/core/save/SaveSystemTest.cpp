@@ -40,7 +40,9 @@ protected:
     void Put(const std::string& text, const std::filesystem::path& path = SaveSystem::FilePath()) {
         ASSERT_FALSE(files.WriteAtomically(path, text));
     }
-    std::string OnDisk(const std::string& suffix = "") { return files.Read(SaveSystem::FilePath().string() + suffix).text; }
+    std::string OnDisk(const std::string& suffix = "") {
+        return files.Read(SaveSystem::FilePath().string() + suffix).text;
+    }
 
     FaultyFiles files;
     Rig rig{Rig::Options{.start = Rig::Start::EMPTY, .files = &files}};
