@@ -42,7 +42,7 @@ void WorldMenuSlot::OnCreated() {
         _hardmodeUI = &row.Add("Hardmode").Width(HARDMODE_WIDTH).GetObject().Add<HardmodeUI>();
         _hardmodeUI->InitStartButton(_worldName);
     }
-    AddTravel(Kit::Down(row, 6, "Travel").Gather(At::BOTTOM).Padding({0, 0, 0, 9}).Width(TRAVEL_WIDTH));
+    AddTravel(Kit::Down(row, 6, "Travel").Gather(At::BOTTOM).Padding({0, 0, 0, 18}).Width(TRAVEL_WIDTH));
 }
 
 void WorldMenuSlot::AddFacts(Widget& column) {
