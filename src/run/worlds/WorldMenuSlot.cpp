@@ -17,7 +17,7 @@ namespace soulstride {
 namespace {
 
 constexpr float SLOT_HEIGHT = 184;
-constexpr float PICTURE_SIDE = 152;
+constexpr Vec2 PICTURE_SIZE{250, 148};
 constexpr float HARDMODE_WIDTH = 310;
 constexpr float TRAVEL_WIDTH = 190;
 
@@ -36,7 +36,7 @@ PreventButtonOnClick::Rules TravelRules(WorldName destination) {
 
 void WorldMenuSlot::OnCreated() {
     Widget& row = GetObject().Get<Widget>()->Height(SLOT_HEIGHT).Padding(16, 10);
-    Kit::Icon(row, World::Load(_worldName).icon, PICTURE_SIDE);
+    Kit::Icon(row, World::Load(_worldName).icon).Size(PICTURE_SIZE.x, PICTURE_SIZE.y);
     AddFacts(Kit::Down(row, 2, "Facts").Gather(At::LEFT).Grow());
     if (_worldName != WorldName::CAVERN) {
         _hardmodeUI = &row.Add("Hardmode").Width(HARDMODE_WIDTH).GetObject().Add<HardmodeUI>();
