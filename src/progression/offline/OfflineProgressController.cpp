@@ -83,7 +83,7 @@ void OfflineProgressController::Evaluate(bool showMenu, int offlineTimeSeconds) 
     if (DebugGlobals::Instance()->preventOfflineRewards) {
         return;
     }
-    const DateTime lastSave = TimeController::Instance()->DateTimeLastSave();
+    const DateTime lastSave = std::exchange(_loadedLastSave, std::nullopt).value_or(TimeController::Instance()->DateTimeLastSave());
     if (offlineTimeSeconds == SINCE_LAST_SAVE && lastSave.Year() < FIRST_SAVE_YEAR) {
         Log::Warning("No lastDateTime saved -> no offline progress");
         return;
@@ -111,6 +111,7 @@ float OfflineProgressController::TotalMaxTimeOffline() const {
 
 void OfflineProgressController::OnCreated() {
     TheEngine().onFocusChanged.Subscribe(this, &OfflineProgressController::OnAppFocusChanged);
+    SaveSystem::Instance()->onDataProcessed.Subscribe(this, [this] { _loadedLastSave = TimeController::Instance()->DateTimeLastSave(); });
     SumPercentages<NodeEffect_OfflineKillCoinBonusPerSoulStone>(this, _killCoinBonusPerSoulStonePercentage);
     SumPercentages<NodeEffect_OfflineSoulBonusPerSoulStone>(this, _soulBonusPerSoulStonePercentage);
 }

@@ -78,6 +78,8 @@ private:
     OfflineReport _lastReport;
     bool _adFinished = false;
     std::optional<DateTime> _lostFocusTime;
+    /// As loaded, until the first evaluation: a save made before play starts must not shorten the absence.
+    std::optional<DateTime> _loadedLastSave;
 };
 
 }  // namespace soulstride

@@ -23,6 +23,7 @@ public:
     void CreateNodes();
     /// Restores the saved states, and refunds bought nodes that the graph no longer has.
     void HandleLoadedData(const std::vector<WorldTreeNodeData>& saved);
+    bool HasRefunded() const { return !_refunded.empty(); }
 
     /// In the order in which the paths reach them; empty until the tree is built.
     const std::vector<WorldTreeNode*>& Nodes() const { return _nodes; }

@@ -63,6 +63,15 @@ Routine WorldTreeController::BuildWhenReady() {
     ApplyLoadedData();
     Find<SkillTreeBackupLoader>()->RestoreIfLost();
     _hasLoadedData = true;
+    if (SkillTree::Instance()->HasRefunded()) {
+        SaveSystem::Instance()->onSavedLocal.Subscribe(this, &WorldTreeController::RenewBackup);
+    }
+}
+
+// Once a refund is in the save file, the backup must forget the node too, or it could pay for it again.
+void WorldTreeController::RenewBackup() {
+    SaveSystem::Instance()->onSavedLocal.Unsubscribe(this);
+    SaveSystem::Instance()->CreateSkillTreeBackup();
 }
 
 }  // namespace soulstride

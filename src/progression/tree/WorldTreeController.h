@@ -37,6 +37,7 @@ private:
     SaveData OnSave();
     void OnLoad(std::optional<SaveData> data);
     Routine BuildWhenReady();
+    void RenewBackup();
 
     SaveData _saveData;
     bool _saveFileLoaded = false;

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "core/save/SaveComponent.h"
+#include "core/save/SaveSystem.h"
+#include "core/settings/PlayerPreferences.h"
+#include "economy/properties/SoulsProperty.h"
+#include "platform/Files.h"
+#include "progression/tree/GraphManager.h"
+#include "progression/tree/WorldTreeController.h"
+#include "support/TreePlay.h"
+
+namespace soulstride {
+namespace {
+
+WorldTreeNode& FirstNode() {
+    return *SkillTree::Instance()->Nodes().front();
+}
+
+SaveComponent& TreeSaving() {
+    return *WorldTreeController::Instance()->GetObject().Get<SaveComponent>();
+}
+
+/// Has every later save write this as the tree's record.
+void SaveAsTree(const std::string& record) {
+    TreeSaving().onSave = [record] { return record; };
+    SaveSystem::Instance()->Save();
+}
+
+TEST(WorldTree, AscendBuyRestartAndTheEffectHolds) {
+    Rig rig;
+    PlayerPreferences::Instance()->Set_ShowAscendDialog(false);
+    const LargeNumber soulsBefore = SoulsProperty::Instance()->SoulValueOffline();
+    const std::string first = FirstNode().GUID();
+    const std::string child = SkillTree::Instance()->GetChildren(first).front()->GUID();
+    const double price = FirstNode().Price();
+
+    OpenWorldTree(rig);
+    rig.Tap(first);
+    rig.Tap("BuyNode");
+    EXPECT_EQ(FirstNode().State(), NodeState::UNLOCKED) << "bought without soul stones";
+
+    GatherSoulsFor(10);
+    rig.Tap("AscensionButton");
+    rig.Tap("AscendButton");
+    rig.Advance(3);
+    OpenWorldTree(rig);
+    rig.Tap(child);
+    rig.Tap("BuyNode");
+    EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 10) << "bought a locked node";
+    rig.Tap(first);
+    rig.Tap("BuyNode");
+    const LargeNumber soulsAfter = SoulsProperty::Instance()->SoulValueOffline();
+    EXPECT_GT(soulsAfter, soulsBefore);
+
+    rig.Restart();
+    EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 10 - price);
+    EXPECT_EQ(SoulsProperty::Instance()->SoulValueOffline(), soulsAfter);
+    EXPECT_EQ(SkillTree::Instance()->GetNode(child)->State(), NodeState::UNLOCKED);
+}
+
+TEST(WorldTree, ALostRecordComesBackFromTheBackup) {
+    for (const std::string lost : {R"({"trees":[]})", R"({"trees":[{"nod)"}) {
+        Rig rig;
+        EarnSoulStones(30);
+        SpendSoulStones();
+        const std::string bought = TreeSaving().onSave();
+        SaveAsTree(lost);
+
+        rig.Restart();
+        EXPECT_EQ(TreeSaving().onSave(), bought);
+        EXPECT_TRUE(FirstNode().Data().effect->IsActive());
+    }
+}
+
+TEST(WorldTree, AVanishedNodeIsRefundedOnceThoughTheBackupListsItToo) {
+    Rig rig;
+    EarnSoulStones(30);
+    CurrencyController::Instance()->Purchase(20, Currency::SOUL_STONES);
+    SaveAsTree(R"({"trees":[{"worldName":2,"nodes":[{"guid":"gone","state":2,"price":7.0},{"guid":"unsold","state":1,"price":5.0}]}]})");
+    SaveSystem::Instance()->CreateSkillTreeBackup();
+
+    for (int restart = 0; restart < 2; ++restart) {
+        rig.Restart();
+        EXPECT_TRUE(rig.Logged("Loaded skill tree backup data"));
+        EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 17) << "restart " << restart;
+    }
+}
+
+class GraphlessFiles final : public Files {
+public:
+    bool hidesGraph = false;
+
+private:
+    int Open(const std::filesystem::path& path, int flags) override {
+        return Files::Open(hidesGraph && path.filename() == "forest.txt" ? "/nowhere" : path, flags);
+    }
+};
+
+TEST(WorldTree, WithoutItsGraphTheGameRunsAndKeepsThePurchases) {
+    GraphlessFiles files;
+    Rig rig({.files = &files});
+    EarnSoulStones(30);
+    SpendSoulStones();
+    const std::string bought = TreeSaving().onSave();
+    std::filesystem::remove(SaveSystem::SkillTreeBackupFilePath());
+
+    files.hidesGraph = true;
+    rig.Restart(600);
+    EXPECT_TRUE(GraphManager::Instance()->HasFailed());
+    rig.Tap("OfflineContinue");
+    OpenWorldTree(rig);
+    SaveSystem::Instance()->Save();
+
+    files.hidesGraph = false;
+    rig.Restart();
+    EXPECT_EQ(TreeSaving().onSave(), bought);
+}
+
+}  // namespace
+}  // namespace soulstride
