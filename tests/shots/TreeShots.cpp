@@ -15,28 +15,28 @@ void GrowTree(Rig& rig, int spent, int spare) {
 }
 
 const Shot FRESH{"tree-fresh", [](Rig& rig) {
-    OpenWorldTree(rig);
-    rig.Advance(0.5f);
-}};
+                     OpenWorldTree(rig);
+                     rig.Advance(0.5f);
+                 }};
 
 const Shot GROWING{"tree-growing", [](Rig& rig) {
-    GrowTree(rig, 120, 22);
-    rig.Tap("coast");
-    rig.Advance(0.5f);
-}};
+                       GrowTree(rig, 120, 22);
+                       rig.Tap("coast");
+                       rig.Advance(0.5f);
+                   }};
 
 const Shot LOCKED{"tree-locked", [](Rig& rig) {
-    GrowTree(rig, 60, 12);
-    rig.Tap("reduced-property-costs");
-    rig.Advance(0.5f);
-}};
+                      GrowTree(rig, 60, 12);
+                      rig.Tap("reduced-property-costs");
+                      rig.Advance(0.5f);
+                  }};
 
 const Shot WHOLE{"tree-whole", [](Rig& rig) {
-    GrowTree(rig, 1500, 130);
-    rig.FindWidget("Map")->GetObject().Get<PinchZoom>()->Zoom(-500);
-    static_cast<ScrollView*>(rig.FindWidget("TreeView"))->Reveal(*rig.FindWidget("harvest-2"));
-    rig.Advance(0.5f);
-}};
+                     GrowTree(rig, 1500, 130);
+                     rig.FindWidget("Map")->GetObject().Get<PinchZoom>()->Zoom(-500);
+                     static_cast<ScrollView*>(rig.FindWidget("TreeView"))->Reveal(*rig.FindWidget("harvest-2"));
+                     rig.Advance(0.5f);
+                 }};
 
 void VisitAscension(Rig& rig) {
     EarnSoulStones(60);
@@ -50,24 +50,24 @@ void VisitAscension(Rig& rig) {
 const Shot ASCENSION{"tree-ascension", VisitAscension};
 
 const Shot ASCENSION_DIALOG{"tree-ascension-dialog", [](Rig& rig) {
-    VisitAscension(rig);
-    rig.Tap("AscendButton");
-    rig.Advance(0.5f);
-}};
+                                VisitAscension(rig);
+                                rig.Tap("AscendButton");
+                                rig.Advance(0.5f);
+                            }};
 
 const Shot REDUCER{"tree-ascension-reducer", [](Rig& rig) {
-    VisitAscension(rig);
-    rig.Tap("OpenReducer");
-    rig.Tap("ReducerSlider");
-    rig.Advance(0.5f);
-}};
+                       VisitAscension(rig);
+                       rig.Tap("OpenReducer");
+                       rig.Tap("ReducerSlider");
+                       rig.Advance(0.5f);
+                   }};
 
 const Shot OFFLINE{"tree-offline", [](Rig& rig) {
-    EarnSoulStones(200);
-    SpendSoulStones();
-    rig.Suspend(26 * 3600 + 754);
-    rig.Advance(1);
-}};
+                       EarnSoulStones(200);
+                       SpendSoulStones();
+                       rig.Suspend(26 * 3600 + 754);
+                       rig.Advance(1);
+                   }};
 
 }  // namespace
 }  // namespace soulstride

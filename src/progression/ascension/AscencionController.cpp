@@ -10,6 +10,7 @@
 #include "engine/audio/Mixer.h"
 #include "progression/ascension/AscensionDialog.h"
 #include "progression/hardmode/HardmodeController.h"
+#include "progression/quests/QuestController.h"
 #include "run/hero/Player.h"
 #include "run/worlds/LevelProgressController.h"
 #include "run/worlds/WorldController.h"
@@ -38,6 +39,7 @@ void AscencionController::Ascend() {
     worlds.ChangeWorld(WorldName::FOREST, false);
     worlds.ResetWorldLevels();
     LevelProgressController::Instance()->ResetLevelProgress();
+    QuestController::Instance()->RemoveAllNonGoldQuests();
     EnemyLevelController::Instance()->OnAscention();
     ResetProperties();
     TabMenu::Instance()->Hide();

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/Clock.h"
+#include "items/alchemy/AlchemyController.h"
 #include "items/loot/LootController.h"
 #include "progression/offline/OfflineProgressMenu.h"
 #include "progression/tree/GraphManager.h"
@@ -83,7 +84,8 @@ void OfflineProgressController::Evaluate(bool showMenu, int offlineTimeSeconds) 
     if (DebugGlobals::Instance()->preventOfflineRewards) {
         return;
     }
-    const DateTime lastSave = std::exchange(_loadedLastSave, std::nullopt).value_or(TimeController::Instance()->DateTimeLastSave());
+    const DateTime lastSave =
+        std::exchange(_loadedLastSave, std::nullopt).value_or(TimeController::Instance()->DateTimeLastSave());
     if (offlineTimeSeconds == SINCE_LAST_SAVE && lastSave.Year() < FIRST_SAVE_YEAR) {
         Log::Warning("No lastDateTime saved -> no offline progress");
         return;
@@ -111,7 +113,8 @@ float OfflineProgressController::TotalMaxTimeOffline() const {
 
 void OfflineProgressController::OnCreated() {
     TheEngine().onFocusChanged.Subscribe(this, &OfflineProgressController::OnAppFocusChanged);
-    SaveSystem::Instance()->onDataProcessed.Subscribe(this, [this] { _loadedLastSave = TimeController::Instance()->DateTimeLastSave(); });
+    SaveSystem::Instance()->onDataProcessed.Subscribe(
+        this, [this] { _loadedLastSave = TimeController::Instance()->DateTimeLastSave(); });
     SumPercentages<NodeEffect_OfflineKillCoinBonusPerSoulStone>(this, _killCoinBonusPerSoulStonePercentage);
     SumPercentages<NodeEffect_OfflineSoulBonusPerSoulStone>(this, _soulBonusPerSoulStonePercentage);
 }
@@ -175,7 +178,8 @@ OfflineReport OfflineProgressController::Pay(double seconds) const {
 
 int OfflineProgressController::CountEncounters(double seconds) const {
     const float minutes = std::min(static_cast<float>(seconds / 60), TotalMaxTimeOffline());
-    return SaturatingInt(minutes * TotalEncounterPerMinute());
+    return SaturatingInt(minutes * TotalEncounterPerMinute() *
+                         AlchemyController::Instance()->GetBonusOfflineKillCountFactor());
 }
 
 }  // namespace soulstride

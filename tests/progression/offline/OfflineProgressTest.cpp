@@ -80,7 +80,8 @@ TEST(OfflineProgress, OneAbsenceOfMoreThanNinetySecondsIsPaidOnce) {
     EXPECT_FALSE(OfflineProgressMenu::Instance()->IsShown());
     std::vector<double> paid;
     OfflineProgressController& offline = *OfflineProgressController::Instance();
-    offline.OnOfflineProgress.Subscribe(&offline, [&paid](const OfflineProgressArgs& args) { paid.push_back(args.secondsPassed); });
+    offline.OnOfflineProgress.Subscribe(
+        &offline, [&paid](const OfflineProgressArgs& args) { paid.push_back(args.secondsPassed); });
 
     rig.Suspend(90.5);
     rig.Suspend(-HOUR);

@@ -14,7 +14,8 @@ namespace {
 std::string Graph(std::string_view nodes, std::initializer_list<std::string_view> links) {
     std::string joined;
     for (const std::string_view link : links) {
-        joined += fmt::format(R"({}{{"baseNodeGuid": "{}", "targetNodeGuid": "{}"}})", joined.empty() ? "" : ",", link[0], link[1]);
+        joined += fmt::format(R"({}{{"baseNodeGuid": "{}", "targetNodeGuid": "{}"}})", joined.empty() ? "" : ",",
+                              link[0], link[1]);
     }
     return fmt::format(R"({{"startNode": {{"GUID": "S"}}, "nodeData": [{}], "nodeLinks": [{}]}})", nodes, joined);
 }
@@ -28,8 +29,9 @@ protected:
 };
 
 TEST_F(GraphTest, PathsRunDepthFirstInNodeOrderAndASharedNodeIsBuiltOnce) {
-    graph.Init(Graph(R"({"GUID": "a", "position": {"x": 125, "y": 175}}, {"GUID": "b"}, {"GUID": "c"}, {"GUID": "d"}, {"GUID": "x"})",
-                     {"Sa", "ad", "ab", "ab", "bc", "cd"}));
+    graph.Init(Graph(
+        R"({"GUID": "a", "position": {"x": 125, "y": 175}}, {"GUID": "b"}, {"GUID": "c"}, {"GUID": "d"}, {"GUID": "x"})",
+        {"Sa", "ad", "ab", "ab", "bc", "cd"}));
     std::string paths;
     for (const GraphManager::Path& path : graph.Paths()) {
         for (const NodeData& node : path) {
@@ -64,7 +66,8 @@ TEST_F(GraphTest, AnEffectFiresOncePerChangeAndAFeatureFollowsItsFirstNode) {
     std::string changes;
     graph.WatchFeature(&graph, Feature::STOMP_ATTACK, [&changes](bool unlocked) { changes += unlocked ? '+' : '-'; });
     const std::string stomp = R"("effect": {"$type": "NodeEffect_UnlockFeature", "feature": "STOMP_ATTACK"})";
-    graph.Init(Graph(R"({"GUID": "a", )" + stomp + R"(}, {"GUID": "b", "parentGuid": "a", )" + stomp + "}", {"Sa", "ab"}));
+    graph.Init(
+        Graph(R"({"GUID": "a", )" + stomp + R"(}, {"GUID": "b", "parentGuid": "a", )" + stomp + "}", {"Sa", "ab"}));
     tree.CreateNodes();
 
     tree.HandleLoadedData({{"b", NodeState::ACTIVATED}, {"a", NodeState::DEACTIVATED}, {"a", NodeState::ACTIVATED}});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "combat/enemies/EnemyManager.h"
+#include "engine/data/Enums.h"
 #include "engine/text/Localization.h"
 #include "progression/tree/GraphManager.h"
 #include "progression/tree/SkillTree.h"
@@ -16,7 +18,8 @@ class TreeData : public testing::Test {
 protected:
     /// Whether the node of `effect` can only be bought after that of `earlier`.
     bool ComesAfter(const BaseWorldTreeNodeEffect* effect, const BaseWorldTreeNodeEffect* earlier) const {
-        const auto found = std::ranges::find_if(nodes, [effect](auto* node) { return node->Data().effect.get() == effect; });
+        const auto found =
+            std::ranges::find_if(nodes, [effect](auto* node) { return node->Data().effect.get() == effect; });
         for (const NodeData* node = &(*found)->Data(); node; node = graph.GetNode(node->parentGuid)) {
             if (node->effect.get() == earlier) {
                 return true;
@@ -62,7 +65,8 @@ TEST_F(TreeData, EveryNodeIsReachableAndHasAnIconAndItsTexts) {
 TEST_F(TreeData, SellsEverythingThatTheGameReadsAndNothingElse) {
     auto features = By(&NodeEffect_UnlockFeature::feature);
     for (const Feature feature : EnumValues<Feature>()) {
-        EXPECT_EQ(features.contains(feature), feature != Feature::NONE && feature != Feature::INSTANT_KILL_XP) << EnumName(feature);
+        EXPECT_EQ(features.contains(feature), feature != Feature::NONE && feature != Feature::INSTANT_KILL_XP)
+            << EnumName(feature);
     }
     EXPECT_TRUE(ComesAfter(features[Feature::COMPANION_MINER], features[Feature::COMPANION_HUNTER]));
     EXPECT_EQ(By(&NodeEffect_UnlockPlayerClass::classType).size(), 3u);
@@ -83,7 +87,9 @@ TEST_F(TreeData, SellsEverythingThatTheGameReadsAndNothingElse) {
 }
 
 TEST_F(TreeData, NoNodesOverlapAndNoLinksCross) {
-    const auto side = [](Vec2 from, Vec2 to, Vec2 point) { return (to - from).x * (point - from).y - (to - from).y * (point - from).x; };
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        return (to - from).x * (point - from).y - (to - from).y * (point - from).x;
+    };
     const auto linkOf = [](const WorldTreeNode* node) {
         const WorldTreeNode* parent = SkillTree::Instance()->GetNode(node->Data().parentGuid);
         return std::pair{(parent ? parent : node)->Cell(), node->Cell()};

@@ -76,7 +76,8 @@ TEST(WorldTree, AVanishedNodeIsRefundedOnceThoughTheBackupListsItToo) {
     Rig rig;
     EarnSoulStones(30);
     CurrencyController::Instance()->Purchase(20, Currency::SOUL_STONES);
-    SaveAsTree(R"({"trees":[{"worldName":2,"nodes":[{"guid":"gone","state":2,"price":7.0},{"guid":"unsold","state":1,"price":5.0}]}]})");
+    SaveAsTree(
+        R"({"trees":[{"worldName":2,"nodes":[{"guid":"gone","state":2,"price":7.0},{"guid":"unsold","state":1,"price":5.0}]}]})");
     SaveSystem::Instance()->CreateSkillTreeBackup();
 
     for (int restart = 0; restart < 2; ++restart) {
