@@ -106,14 +106,16 @@ std::string Short(LargeNumber value) {
     return Extensions::ToStringFormatted(value, true, 2);
 }
 
-/// "Median (tenth to ninetieth percentile)".
+/// The median, the tenth and ninetieth percentile, and the share of instant kills, which are given as 0.
 std::string Spread(std::vector<double> seconds) {
+    const std::size_t kills = seconds.size();
+    const std::size_t instant = std::erase(seconds, 0.0);
     if (seconds.empty()) {
-        return "none";
+        return "no fights";
     }
     std::ranges::sort(seconds);
     const auto at = [&](std::size_t percent) { return seconds[seconds.size() * percent / 100]; };
-    return fmt::format("{:.1f} s ({:.1f} to {:.1f})", at(50), at(10), at(90));
+    return fmt::format("{:.1f} s ({:.1f} to {:.1f}, {}% instant)", at(50), at(10), at(90), 100 * instant / kills);
 }
 
 /// Times the won fights against ordinary enemies at a world's highest level.

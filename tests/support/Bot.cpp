@@ -1,6 +1,7 @@
 #include "support/Bot.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "combat/fight/CombatController.h"
 #include "economy/properties/AbstractBulkProperty.h"
@@ -29,10 +30,11 @@ namespace {
 // Seconds.
 constexpr float HOLD_TO_CHOOSE = 0.55f;
 constexpr float HOLD_TO_JUMP = 0.35f;
+constexpr float LONGEST_ADVERTISEMENT = 30;
 constexpr double STANDSTILL = 4;
 constexpr double THOUGHT_INTERVAL = 3;
 constexpr double SHOPPING_INTERVAL = 10;
-constexpr double REPAIR_INTERVAL = 240;
+constexpr double REPAIR_INTERVAL = 120;
 constexpr double ROUNDS_INTERVAL = 420;
 constexpr double PATIENCE_FOR_ASCENSION = 50 * 60;
 constexpr double LONGEST_AT_FRONTIER = 10 * 60;
@@ -44,6 +46,10 @@ constexpr float TRAP_WARNING = 0.3f;
 bool IsBusy() {
     return CombatController::Instance()->IsState(CombatState::FIGHT) ||
            ResourceNodeController::Instance()->IsState(CollectingState::COLLECTING);
+}
+
+bool IsInDeathRealm() {
+    return WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM;
 }
 
 bool IsTrapAhead() {
@@ -113,12 +119,15 @@ void Bot::DismissAnything() {
 }
 
 bool Bot::Reanimate() {
-    if (WorldController::Instance()->GetCurrentWorld() != WorldName::DEATH_REALM) {
+    if (!IsInDeathRealm()) {
         return false;
     }
-    if ((_rig.FindWidget("ReanimatePanel") || _finger.Press("ReanimateMenuButton")) &&
-        _finger.Press("ReanimatePanel/Reanimate")) {
+    if (!_rig.FindWidget("ReanimatePanel") && !_finger.Press("ReanimateMenuButton")) {
+        return true;
+    }
+    if (_finger.Press("ReanimateAd") || _finger.Press("ReanimatePanel/Reanimate")) {
         ++_stay.deathsAtThisLevel;
+        std::ignore = _rig.AdvanceUntil([] { return !IsInDeathRealm(); }, LONGEST_ADVERTISEMENT);
     }
     return true;
 }
@@ -159,7 +168,6 @@ bool Bot::MoveOn() {
     const WorldName next = BotJudgement::NextWorld();
     // With several worlds, it first takes each as far as it goes.
     const bool isTourOver = next == WorldName::FOREST && (isDoneHere || next == _stay.world);
-    // Each death wears the equipment down, so from some point on only a fresh start helps.
     const bool isBeaten = _stay.deathsAtThisLevel >= DEATHS_TO_GIVE_UP && next == WorldName::FOREST;
     if (BotJudgement::IsReadyForHardmode()) {
         _errands.StartHardmode(_stay.world);

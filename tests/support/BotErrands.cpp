@@ -6,6 +6,7 @@
 #include "economy/energy/EnergyController.h"
 #include "economy/properties/AbstractBulkProperty.h"
 #include "economy/properties/PropertyLook.h"
+#include "items/inventory/Inventory.h"
 #include "progression/tree/WorldTreeNode.h"
 #include "run/worlds/WorldManager.h"
 #include "support/BotFinger.h"
@@ -19,6 +20,8 @@ namespace {
 /// The most times that one kind of button is pressed on one visit.
 constexpr int MOST_PRESSES = 6;
 constexpr int MOST_NODES = 100;
+/// Below this many iron ingots, they are kept for repairs.
+constexpr int IRON_TO_SPARE = 12;
 
 std::string SlotOf(WorldName world) {
     return WorldManager::GetQualifiedWorldName(world) + "Slot";
@@ -104,8 +107,10 @@ void BotErrands::Craft() {
     if (!OpenPage("CraftingButton")) {
         return;
     }
-    for (const char* job : {"Recycle", "Smelt", "Forge"}) {
-        _finger.Press(job);
+    _finger.Press("Recycle");
+    _finger.Press("Smelt");
+    if (Inventory::Instance()->HasItem(ItemName::IronIngot, IRON_TO_SPARE)) {
+        _finger.Press("Forge");
     }
     _finger.PressEach("Collect", MOST_PRESSES);
 }

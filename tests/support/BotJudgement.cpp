@@ -24,7 +24,7 @@ namespace {
 constexpr int FEWEST_STONES = 10;
 constexpr int NODES_PER_ASCENSION = 4;
 constexpr int HARDMODE_MARGIN = 5;
-constexpr int BATTERED_PERCENT = 60;
+constexpr int BATTERED_PERCENT = 50;
 
 /// Roughly by how much a piece raises what the hero has, as a weighted sum of fractions.
 double Worth(const Equipment& piece) {
