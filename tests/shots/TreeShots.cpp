@@ -7,9 +7,8 @@
 namespace soulstride {
 namespace {
 
-void GrowTree(Rig& rig, int spent, int spare) {
-    EarnSoulStones(spent);
-    SpendSoulStones();
+void GrowTree(Rig& rig, std::size_t bought, int spare) {
+    BuyCheapestNodes(bought);
     EarnSoulStones(spare);
     OpenWorldTree(rig);
 }
@@ -20,19 +19,19 @@ const Shot FRESH{"tree-fresh", [](Rig& rig) {
                  }};
 
 const Shot GROWING{"tree-growing", [](Rig& rig) {
-                       GrowTree(rig, 120, 22);
-                       rig.Tap("coast");
+                       GrowTree(rig, 12, 150);
+                       rig.Tap("warrior");
                        rig.Advance(0.5f);
                    }};
 
 const Shot LOCKED{"tree-locked", [](Rig& rig) {
-                      GrowTree(rig, 60, 12);
+                      GrowTree(rig, 25, 12);
                       rig.Tap("reduced-property-costs");
                       rig.Advance(0.5f);
                   }};
 
 const Shot WHOLE{"tree-whole", [](Rig& rig) {
-                     GrowTree(rig, 1500, 130);
+                     GrowTree(rig, 50, 1000);
                      rig.FindWidget("Map")->GetObject().Get<PinchZoom>()->Zoom(-500);
                      static_cast<ScrollView*>(rig.FindWidget("TreeView"))->Reveal(*rig.FindWidget("harvest-2"));
                      rig.Advance(0.5f);
@@ -63,8 +62,7 @@ const Shot REDUCER{"tree-ascension-reducer", [](Rig& rig) {
                    }};
 
 const Shot OFFLINE{"tree-offline", [](Rig& rig) {
-                       EarnSoulStones(200);
-                       SpendSoulStones();
+                       BuyCheapestNodes(30);
                        rig.Suspend(26 * 3600 + 754);
                        rig.Advance(1);
                    }};

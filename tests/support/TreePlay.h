@@ -2,7 +2,7 @@
 
 // Short cuts to the states of the world tree that tests and shots start from.
 
-#include <string>
+#include <algorithm>
 
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
@@ -23,19 +23,17 @@ inline void EarnSoulStones(int soulStones) {
     CurrencyController::Instance()->ConvertSoulsToSoulStones();
 }
 
-/// Buys the cheapest node on sale until the wallet covers none.
-inline void SpendSoulStones() {
+/// Earns and spends just enough for that many more nodes, the cheapest first, whatever the prices are.
+inline void BuyCheapestNodes(std::size_t count) {
     SkillTree& tree = *SkillTree::Instance();
-    tree.UpdateLocks();
-    for (WorldTreeNode* cheapest = nullptr;; cheapest = nullptr) {
-        for (WorldTreeNode* node : tree.Nodes()) {
-            if (tree.CanBuy(*node) && (!cheapest || node->Price() < cheapest->Price())) {
-                cheapest = node;
-            }
-        }
-        if (!cheapest || !tree.Buy(*cheapest)) {
-            return;
-        }
+    for (; count > 0; --count) {
+        tree.UpdateLocks();
+        const auto rank = [](const WorldTreeNode* node) {
+            return std::pair{node->State() != NodeState::UNLOCKED, node->Price()};
+        };
+        WorldTreeNode& cheapest = *std::ranges::min(tree.Nodes(), {}, rank);
+        EarnSoulStones(static_cast<int>(cheapest.Price()));
+        tree.Buy(cheapest);
     }
 }
 

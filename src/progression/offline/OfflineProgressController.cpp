@@ -157,10 +157,12 @@ Routine OfflineProgressController::PayOnceTreeIsSettled(bool showMenu, TimeSpan 
 
 OfflineReport OfflineProgressController::Pay(double seconds) const {
     OfflineReport report;
+    if (seconds <= 0) {
+        return report;  // Not even the sample kills, which pay their own coins.
+    }
     report.passiveCoins = LargeNumber::Round(CpsProperty::Instance()->Cps() * seconds);
     report.encounters = CountEncounters(seconds);
-    // A sample kill pays its own coins, which a clock that was set back must not earn.
-    const Spoils spoils = seconds > 0 ? SimulateKills(report.encounters) : Spoils{};
+    const Spoils spoils = SimulateKills(report.encounters);
     report.killCoins = spoils.coins;
     report.killCoinBonus = Statistics::Instance()->Lifetime().soulStones * _killCoinBonusPerSoulStonePercentage;
     report.coinsTotal =

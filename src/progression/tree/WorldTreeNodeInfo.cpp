@@ -47,7 +47,7 @@ void WorldTreeNodeInfo::OnEnabled() {
 
 void WorldTreeNodeInfo::BuildPanel() {
     _container =
-        &Kit::Panel(*this, "NodeInfo").Row(16).Padding(22, 12).Fill({6, 0, 6, 6}, At::BOTTOM).Height(PANEL_HEIGHT);
+        &Kit::Panel(*this, "NodeInfo").Row(16).Padding(22, 12).Fill({-3, 0, -3, -3}, At::BOTTOM).Height(PANEL_HEIGHT);
     _iconUI = &Kit::DiscIcon(*_container, {}, 92);
     Widget& texts = Kit::Down(*_container, 2).Gather(At::LEFT).Grow();
     Widget& heading = Kit::Across(texts);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemies/WorldEnemyTableSO.h"
+#include "core/helpers/Extensions.h"
 #include "core/save/SaveSystem.h"
 #include "economy/coins/CoinController.h"
 #include "economy/properties/CpsProperty.h"
@@ -12,6 +13,7 @@
 #include "progression/tree/GraphManager.h"
 #include "run/worlds/WorldController.h"
 #include "support/TreePlay.h"
+#include "ui/notices/FloatingTextManager.h"
 
 namespace soulstride {
 namespace {
@@ -68,8 +70,9 @@ TEST(OfflineProgress, ALongAbsencePaysWhatWasWorkedOutByHandAndAnAdvertisementDo
 
     CpsProperty::Instance()->SetCount(0);
     rig.Tap("DoubleOfflineReward");
-    OfflineProgressController::Instance()->DoubleRewards();
-    rig.Step();
+    ASSERT_TRUE(rig.AdvanceUntil([&] { return wallet.Coins() > 1.5 * income; }));
+    EXPECT_EQ(FloatingTextManager::Instance()->OfflineDoubleRewardsSouls().Showing(),
+              std::vector{"+" + Extensions::ToStringFormatted(6 * 60 * soul) + " Souls"});
     EXPECT_NEAR(wallet.Coins().ToDouble(), 2 * income + (4 * 510 + 14) * coin, 10);
     EXPECT_NEAR(wallet.Souls().ToDouble(), 36 + 6 * 60 * soul, 0.01);
     EXPECT_FALSE(OfflineProgressMenu::Instance()->IsShown()) << "it could be doubled again";
@@ -96,8 +99,7 @@ TEST(OfflineProgress, OneAbsenceOfMoreThanNinetySecondsIsPaidOnce) {
 
 TEST(OfflineProgress, TheFirstEvaluationHasTheTreesBonuses) {
     Rig rig;
-    EarnSoulStones(50000);
-    SpendSoulStones();
+    BuyCheapestNodes(SkillTree::Instance()->Nodes().size());
     OfflineProgressController::Instance()->DEBUG_Evaluate(1);
     const LargeNumber bonus = Report().killCoinBonus;
 

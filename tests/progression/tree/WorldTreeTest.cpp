@@ -4,6 +4,7 @@
 #include "core/save/SaveSystem.h"
 #include "core/settings/PlayerPreferences.h"
 #include "economy/properties/SoulsProperty.h"
+#include "engine/widgets/Widget.h"
 #include "platform/Files.h"
 #include "progression/tree/GraphManager.h"
 #include "progression/tree/WorldTreeController.h"
@@ -39,30 +40,41 @@ TEST(WorldTree, AscendBuyRestartAndTheEffectHolds) {
     rig.Tap("BuyNode");
     EXPECT_EQ(FirstNode().State(), NodeState::UNLOCKED) << "bought without soul stones";
 
-    GatherSoulsFor(10);
+    GatherSoulsFor(1000);
     rig.Tap("AscensionButton");
     rig.Tap("AscendButton");
     rig.Advance(3);
     OpenWorldTree(rig);
     rig.Tap(child);
     rig.Tap("BuyNode");
-    EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 10) << "bought a locked node";
+    EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 1000) << "bought a locked node";
     rig.Tap(first);
     rig.Tap("BuyNode");
     const LargeNumber soulsAfter = SoulsProperty::Instance()->SoulValueOffline();
     EXPECT_GT(soulsAfter, soulsBefore);
 
     rig.Restart();
-    EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 10 - price);
+    EXPECT_EQ(CurrencyController::Instance()->SoulStones(), 1000 - price);
     EXPECT_EQ(SoulsProperty::Instance()->SoulValueOffline(), soulsAfter);
     EXPECT_EQ(SkillTree::Instance()->GetNode(child)->State(), NodeState::UNLOCKED);
+}
+
+TEST(WorldTree, ADragFromANodePansTheMapAndSelectsNothing) {
+    Rig rig;
+    OpenWorldTree(rig);
+    rig.Advance(0.5f);
+    const Vec2 from = *rig.Reach(FirstNode().GUID());
+    const Widget& button = *rig.FindWidget(FirstNode().GUID());
+    const float before = button.ScreenRect().Center().x;
+    rig.Swipe(from, from + Vec2{200, 0}, 0.3f);
+    EXPECT_GT(button.ScreenRect().Center().x, before + 150);
+    EXPECT_EQ(rig.FindWidget("NodeInfo"), nullptr);
 }
 
 TEST(WorldTree, ALostRecordComesBackFromTheBackup) {
     for (const std::string lost : {R"({"trees":[]})", R"({"trees":[{"nod)"}) {
         Rig rig;
-        EarnSoulStones(30);
-        SpendSoulStones();
+        BuyCheapestNodes(5);
         const std::string bought = TreeSaving().onSave();
         SaveAsTree(lost);
 
@@ -100,8 +112,7 @@ private:
 TEST(WorldTree, WithoutItsGraphTheGameRunsAndKeepsThePurchases) {
     GraphlessFiles files;
     Rig rig({.files = &files});
-    EarnSoulStones(30);
-    SpendSoulStones();
+    BuyCheapestNodes(5);
     const std::string bought = TreeSaving().onSave();
     std::filesystem::remove(SaveSystem::SkillTreeBackupFilePath());
 
