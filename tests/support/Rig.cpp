@@ -192,10 +192,14 @@ void Rig::Launch(Start start) {
                         .sound = _options.sound,
                         .unixSeconds = [this] { return _unixSeconds; },
                         .seed = _options.seed++};
-    _engine = std::make_unique<Engine>(
-        device, [this](LogLevel level, std::string_view text) { log.push_back({level, std::string(text)}); });
+    _engine = std::make_unique<Engine>(device, [this](LogLevel level, std::string_view text) {
+        log.push_back({level, std::string(text)});
+    });
     if (start != Start::EMPTY) {
         StartGame();
+    }
+    if (start >= Start::BEFORE_LOAD) {
+        ApproachLoad();
     }
     if (start == Start::PLAYING) {
         EnterPlay();

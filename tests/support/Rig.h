@@ -24,6 +24,8 @@ public:
         EMPTY,
         /// The boot scene is loading; the test does the rest.
         BOOT,
+        /// The main scene is built; the next frame reads the save file. `EnterPlay` takes it on from there.
+        BEFORE_LOAD,
         /// Through the terms and the title screen, into play.
         PLAYING,
     };
@@ -86,6 +88,7 @@ public:
     void Quit();
     /// Starts the game on what the data folder holds.
     void Launch(Start start = Start::PLAYING);
+    void EnterPlay();
     /// Quits without saving, lets the wall clock move on, and plays again.
     void Restart(double secondsAway = 0);
     void MoveWallClock(double seconds) { _unixSeconds += seconds; }
@@ -101,7 +104,8 @@ public:
 
 private:
     Vec2 MustReach(const std::string& path);
-    void EnterPlay();
+    void ApproachLoad();
+    void AwaitStartUp(const std::function<bool()>& condition);
 
     Options _options;
     std::filesystem::path _folder;

@@ -36,13 +36,14 @@ void MarkTutorialAsSeen() {
 
 }  // namespace
 
-void Rig::EnterPlay() {
-    const auto waitFor = [this](const std::function<bool()>& condition) {
-        if (!AdvanceUntil(condition, 10)) {
-            throw std::runtime_error("the game doesn't get through its start-up");
-        }
-    };
-    waitFor([] { return IsIn(GameState::FIRST_APP_START) || IsIn(GameState::TITLE_SCREEN); });
+void Rig::AwaitStartUp(const std::function<bool()>& condition) {
+    if (!AdvanceUntil(condition, 10)) {
+        throw std::runtime_error("the game doesn't get through its start-up");
+    }
+}
+
+void Rig::ApproachLoad() {
+    AwaitStartUp([] { return IsIn(GameState::FIRST_APP_START) || IsIn(GameState::TITLE_SCREEN); });
     if (IsIn(GameState::FIRST_APP_START)) {
         if (!FindWidget("AcceptTerms")->GetObject().Get<Toggle>()->IsOn()) {
             Tap("AcceptTerms");
@@ -50,11 +51,15 @@ void Rig::EnterPlay() {
         Tap("Play");
     }
     TapAt(OpenSpot());
-    waitFor([] { return IsIn(GameState::PLAYING); });
+    AwaitStartUp([] { return TutorialController::Instance() != nullptr; });  // From the main scene's last step.
+}
+
+void Rig::EnterPlay() {
+    AwaitStartUp([] { return IsIn(GameState::PLAYING); });
     if (!_options.tutorial) {
         MarkTutorialAsSeen();
     }
-    waitFor([this] { return FindWidget("LoadingScreen") == nullptr; });
+    AwaitStartUp([this] { return FindWidget("LoadingScreen") == nullptr; });
 }
 
 }  // namespace soulstride

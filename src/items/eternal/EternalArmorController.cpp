@@ -54,7 +54,9 @@ void EternalArmorController::OnCreated() {
     // The world's level and its record, which the potential needs, may be restored after this record is.
     SaveSystem::Instance()->onDataProcessed.Subscribe(this, &EternalArmorController::UpdateStats);
     Player::Instance()->onNewEquipment.Subscribe(this, [this](const Equipment* old, const Equipment*) {
-        IncreaseBaseValues(old);
+        if (!SaveSystem::Instance()->IsProcessing()) {
+            IncreaseBaseValues(old);
+        }
     });
     WorldController::Instance()->onWorldChanged.Subscribe(this, &EternalArmorController::UpdateStats);
     WorldController::Instance()->onWorldLevelChanged.Subscribe(this, &EternalArmorController::UpdateStats);

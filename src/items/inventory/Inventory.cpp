@@ -37,7 +37,9 @@ void Inventory::OnCreated() {
     GetObject().Get<SaveComponent>()->Bind(this, &Inventory::OnSave, &Inventory::OnLoad);
     SaveSystem::Instance()->onDataPassed.Subscribe(this, &Inventory::OnDataPassed);
     Player::Instance()->onNewEquipment.Subscribe(this, [this](const Equipment* old, const Equipment*) {
-        AddScrapMetal(old);
+        if (!SaveSystem::Instance()->IsProcessing()) {
+            AddScrapMetal(old);
+        }
     });
     EquipmentUI::Instance()->onEquipmentDiscarded.Subscribe(this, &Inventory::AddScrapMetal);
 }

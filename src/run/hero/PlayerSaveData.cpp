@@ -61,9 +61,9 @@ void Player::OnDataProcessed() {
     if (!_saveData) {
         return;
     }
-    // What is worn when a save is loaded into a running game just goes; a replaced piece would leave scrap.
-    if (!std::exchange(equipments, {}).empty()) {
-        onNewEquipment.Raise(nullptr, nullptr);
+    // A save may be loaded into a running game. What is worn then goes, and being no part of it, leaves nothing behind.
+    for (const auto& [slot, piece] : std::exchange(equipments, {})) {
+        onNewEquipment.Raise(piece.get(), nullptr);
     }
     const SaveData& saved = *_saveData;
     for (const auto& slot : {saved.sword, saved.armor, saved.boots, saved.gloves, saved.helmet, saved.shield}) {
