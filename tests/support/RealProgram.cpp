@@ -1,0 +1,78 @@
+#include "support/RealProgram.h"
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Application.h"
+
+namespace soulstride {
+
+namespace {
+
+/// The child dies with its parent.
+pid_t Start(const std::vector<std::string>& command) {
+    const pid_t process = fork();
+    if (process == 0) {
+        std::vector<char*> arguments;
+        for (const std::string& word : command) {
+            arguments.push_back(const_cast<char*>(word.c_str()));
+        }
+        arguments.push_back(nullptr);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        execvp(arguments[0], arguments.data());
+        std::perror(arguments[0]);
+        _exit(EXIT_FAILURE);
+    }
+    if (process < 0) {
+        throw std::runtime_error("can't start " + command[0]);
+    }
+    return process;
+}
+
+}  // namespace
+
+RealProgram::RealProgram(const std::filesystem::path& dataFolder) {
+    // The game keeps its files in a folder of its own name under the user's.
+    std::filesystem::create_directory_symlink(".", dataFolder / "soulstride");
+    _process = Start({"env", "-u", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataFolder.string(),
+                      ProgramFolder() / "soulstride"});
+}
+
+RealProgram::~RealProgram() {
+    Kill();
+}
+
+void RealProgram::KillAfterOpeningToWrite(const std::filesystem::path& folder, std::chrono::microseconds delay) {
+    pollfd watch{inotify_init1(IN_CLOEXEC), POLLIN, 0};
+    inotify_add_watch(watch.fd, folder.c_str(), IN_CREATE | IN_MODIFY);
+    const pid_t clicker =
+        Start({"xdotool", "mousemove", "900", "400", "click", "--repeat", "300", "--delay", "200", "1"});
+    const bool writes = poll(&watch, 1, 60'000) > 0;
+    std::this_thread::sleep_for(delay);
+    Kill();
+    kill(clicker, SIGKILL);
+    waitpid(clicker, nullptr, 0);
+    close(watch.fd);
+    if (!writes) {
+        throw std::runtime_error("the program never saves");
+    }
+}
+
+void RealProgram::Kill() {
+    if (_process > 0) {
+        kill(_process, SIGKILL);
+        waitpid(std::exchange(_process, 0), nullptr, 0);
+    }
+}
+
+}  // namespace soulstride

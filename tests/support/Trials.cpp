@@ -1,0 +1,270 @@
+#include "support/Trials.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/save/SaveComponent.h"
+#include "core/save/SaveSystem.h"
+#include "economy/statistics/Statistics.h"
+#include "economy/wallet/CurrencyController.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Enums.h"
+#include "engine/data/Preferences.h"
+#include "platform/Display.h"
+#include "progression/offline/OfflineProgressMenu.h"
+#include "progression/tree/GraphManager.h"
+#include "progression/tree/WorldTreeController.h"
+#include "run/worlds/WorldController.h"
+#include "support/Bot.h"
+#include "support/Monkey.h"
+#include "support/RealProgram.h"
+#include "support/Stages.h"
+#include "support/Vandal.h"
+#include "ui/menu/TabMenu.h"
+
+namespace soulstride {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SAVE = "data/saveData.bin";
+const fs::path PREFERENCES = "preferences.json";
+const fs::path GRAPH = "forest.txt";
+/// Slow, as on a weak phone, which also makes a second of play cheap.
+constexpr int FRAMES_PER_SECOND = 20;
+
+void Expect(bool condition, const std::string& otherwise) {
+    if (!condition) {
+        throw std::runtime_error(otherwise);
+    }
+}
+
+void ExpectNoErrors(const Rig& rig) {
+    const std::vector<std::string> errors = rig.Errors();
+    Expect(errors.empty(), errors.empty() ? "" : "it logged: " + errors.front());
+}
+
+std::string Read(const fs::path& path) {
+    return Files().Read(path).text;
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+fs::path KeptCopy(fs::path path) {
+    return path.concat(".kept-1");
+}
+
+/// Starts the rig's game anew on this save, some minutes after it was written.
+void Resume(Rig& rig, const std::string& save) {
+    rig.Quit();
+    Write(rig.DataFolder() / SAVE, save);
+    rig.MoveWallClock(600);
+    rig.Launch();
+}
+
+/// A file that the game complains of must have been kept, and one that isn't even JSON must be complained of.
+void ExpectReportedAndKept(const Rig& rig, const fs::path& file, const std::string& text, bool refused) {
+    Expect(refused || Vandal::IsJson(text), "nothing is logged about a file that isn't JSON");
+    const fs::path copy = KeptCopy(rig.DataFolder() / file);
+    Expect(!refused || (fs::exists(copy) && Read(copy) == text && rig.Logged(copy.filename().string())),
+           "the damaged file wasn't kept");
+}
+
+/// Opens a page, plays a moment and saves: a bad value mostly shows only when it is used.
+void UseBriefly(Rig& rig, RandomSource& dice, MenuPage page) {
+    OfflineProgressMenu::Instance()->Hide();
+    Monkey monkey(rig, dice.Range(0, 1 << 24));
+    rig.Advance(0.3f);
+    TabMenu::Instance()->Show(page);
+    rig.Step(3);
+    if (dice.Chance(0.1f)) {
+        for (int action = 0; action < 8; ++action) {
+            monkey.Fiddle();
+        }
+    }
+    CheckInvariants();
+    CheckRecordsAreReadable();
+}
+
+MenuPage AnyPage(RandomSource& dice) {
+    const auto pages = EnumValues<MenuPage>();
+    return pages[dice.Range(0, static_cast<int>(pages.size()))];
+}
+
+void ExpectBotPlaysOn(Rig& rig) {
+    constexpr double DISTANCE = 100;
+    const auto traveled = [] { return Statistics::Instance()->Lifetime().traveledDistance; };
+    const double goal = traveled() + DISTANCE;
+    Bot bot(rig);
+    for (int turn = 0; traveled() < goal || WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM;
+         ++turn) {
+        Expect(turn < 150, "the bot can't play on");
+        bot.Play(2);
+        CheckInvariants();
+    }
+}
+
+std::string TreeRecord() {
+    return WorldTreeController::Instance()->GetObject().Get<SaveComponent>()->onSave();
+}
+
+}  // namespace
+
+Trials::Trials() {
+    const std::array<void (*)(Rig&), 3> makers{[](Rig& rig) { rig.Advance(2); }, MakeMiddleGame, MakeLateGame};
+    for (std::size_t stage = 0; stage < makers.size(); ++stage) {
+        Rig rig({.framesPerSecond = FRAMES_PER_SECOND, .tutorial = stage == 0});
+        makers[stage](rig);
+        _saves[stage] = SaveSystem::Instance()->GetSaveDataJson();
+        for (const char* key : {"VolumeMaster", "VolumeMusic", "VolumeSfx", "VolumeUI", "IsMuted", "Use120Fps",
+                                "ScientificNotation", "ShowPlayerTrail", "DAMAGE", "HEALTH"}) {
+            Preferences().SetInt(key, 1);
+        }
+        Preferences().SetString("selected-locale", "de");
+        rig.Quit();
+        _preferences = Read(rig.DataFolder() / PREFERENCES);
+    }
+}
+
+void Trials::MonkeyAround(std::uint64_t seed) const {
+    constexpr int ACTIONS = 500, ACTIONS_PER_PICTURE = 50;
+    constexpr std::array RATES{10, 20, 20, 30, 60};
+    std::string error;
+    const auto display = Display::Open("Soulstride", {1280, 720}, error);
+    Expect(display != nullptr, error);
+    Rig rig({.start = Rig::Start::EMPTY,
+             .seed = seed,
+             .framesPerSecond = RATES[seed % RATES.size()],
+             .tutorial = true,
+             .display = display.get()});
+    Resume(rig, SaveFor(seed));
+    Monkey monkey(rig, seed);
+    for (int action = 1; action <= ACTIONS; ++action) {
+        monkey.Act();
+        if (action % ACTIONS_PER_PICTURE == 0) {
+            TheEngine().Draw();
+            display->Present();
+        }
+    }
+    ExpectBotPlaysOn(rig);
+    ExpectNoErrors(rig);
+    CheckRecordsAreReadable();
+}
+
+void Trials::FailDisk(std::uint64_t seed) const {
+    using enum FaultyFiles::Fault;
+    // The last two are those of the folder, after the rename.
+    constexpr std::pair<FaultyFiles::Fault, int> OPERATIONS[] = {{OPEN_TO_WRITE, 0}, {WRITE, 0}, {WRITE, 1},
+                                                                 {SHORT_WRITE, 0},   {SYNC, 0},  {RENAME, 0},
+                                                                 {OPEN_TO_READ, 0},  {SYNC, 1}};
+    FaultyFiles files;
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND, .files = &files});
+    Resume(rig, SaveFor(seed));
+    OfflineProgressMenu::Instance()->Hide();
+    std::string lastSaved = Read(SaveSystem::FilePath());
+    SaveSystem::Instance()->onSavedLocal.Subscribe(SaveSystem::Instance(),
+                                                   [&lastSaved](const std::string& text) { lastSaved = text; });
+    files.bytesPerWrite = 4096;
+    files.once = seed % 2 == 0;
+    std::tie(files.fault, files.spared) = OPERATIONS[seed / 2 % std::size(OPERATIONS)];
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::string before = lastSaved;
+        rig.log.clear();
+        rig.MoveWallClock(1);
+        SaveSystem::Instance()->Save();
+        Expect(Read(SaveSystem::FilePath()) == lastSaved, "the file is neither the old game nor the new one");
+        Expect(lastSaved != before || !rig.Errors().empty(), "a save failed without a word");
+        Expect(lastSaved != before || !files.once || attempt == 0, "saving doesn't recover");
+        rig.Advance(1);
+    }
+    const LargeNumber soulStones = CurrencyController::Instance()->SoulStones();
+    rig.Quit();
+    files.fault = NONE;
+    rig.log.clear();
+    rig.Launch();
+    ExpectNoErrors(rig);
+    Expect(CurrencyController::Instance()->SoulStones() == soulStones, "the next start has another game");
+}
+
+void Trials::KillWhileSaving(std::uint64_t seed) const {
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    rig.Quit();
+    const fs::path& folder = rig.DataFolder();
+    const std::string& save = _saves[1 + seed % 2];
+    Write(folder / SAVE, save);
+    Write(folder / PREFERENCES, _preferences);
+    RealProgram(folder).KillAfterOpeningToWrite(folder / SAVE.parent_path(),
+                                                std::chrono::microseconds(dice.Range(0, 1500)));
+    fmt::print("  killed {} the rename\n", Read(folder / SAVE) == save ? "before" : "after");
+    rig.Launch();
+    ExpectNoErrors(rig);
+    Expect(CurrencyController::Instance()->SoulStones() > 0 && !fs::exists(KeptCopy(folder / SAVE)),
+           "the next start has another game");
+}
+
+void Trials::DamagePreferences(std::uint64_t seed) const {
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    rig.Quit();
+    const std::string text = Vandal::Damage(_preferences, dice);
+    Write(rig.DataFolder() / PREFERENCES, text);
+    rig.Launch(Rig::Start::EMPTY);
+    ExpectReportedAndKept(rig, PREFERENCES, text, !rig.Errors().empty());
+    Resume(rig, SaveFor(seed));
+    UseBriefly(rig, dice, MenuPage::SETTINGS);
+}
+
+Trials::Loader::Loader(const Trials& trials)
+    : _trials(trials),
+      _rig({.start = Rig::Start::BEFORE_LOAD,
+            .framesPerSecond = FRAMES_PER_SECOND,
+            .tutorial = true,
+            .files = &_files}) {
+    _rig.MoveWallClock(600);
+}
+
+void Trials::Loader::DamageSave(std::uint64_t seed) {
+    RandomSource dice(seed);
+    const std::string text = Vandal::DamageSave(_trials.SaveFor(seed), dice);
+    fs::remove(_rig.DataFolder() / GRAPH);
+    Load(text);
+    ExpectReportedAndKept(_rig, SAVE, text, !_rig.Errors().empty());
+    UseBriefly(_rig, dice, AnyPage(dice));
+}
+
+void Trials::Loader::DamageGraph(std::uint64_t seed) {
+    RandomSource dice(seed);
+    const std::string graph = Vandal::Damage(Read(Assets().Root() / "data/tree" / GRAPH), dice);
+    Write(_rig.DataFolder() / GRAPH, graph);
+    const std::string& save = _trials.SaveFor(seed);
+    Load(save);
+    if (GraphManager::Instance()->HasFailed()) {
+        Expect(_rig.Logged("graph is refused"), "nothing is logged about the graph");
+        Expect(save.find(ToJson(TreeRecord())) != std::string::npos, "the player's tree is lost");
+    } else {
+        Expect(Vandal::IsJson(graph), "a graph that isn't JSON is taken");
+    }
+    UseBriefly(_rig, dice, MenuPage::WORLD_TREE);
+}
+
+void Trials::Loader::Load(const std::string& save) {
+    fs::remove_all(_rig.DataFolder() / SAVE.parent_path());
+    Write(_rig.DataFolder() / SAVE, save);
+    _rig.EnterPlay();
+    Expect(WorldTreeController::Instance()->IsSettled(), "the world tree never settles");
+}
+
+int Trials::Loader::GraphSwap::Open(const fs::path& path, int flags) {
+    const bool swapped = path.filename() == GRAPH && Exists(TheDevice().dataFolder / GRAPH);
+    return Files::Open(swapped ? TheDevice().dataFolder / GRAPH : path, flags);
+}
+
+}  // namespace soulstride
