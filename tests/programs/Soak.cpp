@@ -26,6 +26,7 @@ struct Kind {
     /// One of the two.
     void (Trials::*alone)(std::uint64_t) const;
     void (Trials::Loader::*onLoader)(std::uint64_t);
+    int casesPerTrial = 1;
 
     int runs = 0;
     int failures = 0;
@@ -98,15 +99,30 @@ void Soak(const Trials& trials, std::vector<Kind>& kinds, double minutes, std::u
 
 }  // namespace
 
+// A small quarantine keeps the process small, and so cheap to copy.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16:malloc_context_size=8";
+}
+
+// SDL leaves its connection to the desktop's message bus open.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 int main(int count, char** arguments) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     setenv("SDL_VIDEODRIVER", "dummy", true);
     std::vector<Kind> kinds{{"monkey", 0.2, 600, &Trials::MonkeyAround, nullptr},
                             {"disk", 0.03, 120, &Trials::FailDisk, nullptr},
                             {"kill", 0.05, 120, &Trials::KillWhileSaving, nullptr},
-                            {"preferences", 0.05, 60, &Trials::DamagePreferences, nullptr},
-                            {"graph", 0.12, 30, nullptr, &Trials::Loader::DamageGraph},
-                            {"save", 0.55, 30, nullptr, &Trials::Loader::DamageSave}};
+                            {"preferences", 0.04, 60, &Trials::DamagePreferences, nullptr},
+                            {"graph", 0.08, 30, nullptr, &Trials::Loader::DamageGraph},
+                            {"save", 0.3, 30, nullptr, &Trials::Loader::DamageSave},
+                            {"reload", 0.3, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS}};
     const auto seed = [&](int index) {
         return count > index ? std::strtoull(arguments[index], nullptr, 10) : std::random_device()();
     };
@@ -125,8 +141,8 @@ int main(int count, char** arguments) {
     }
     for (const Kind& kind : kinds) {
         if (kind.runs > 0) {
-            fmt::print("{:<12}{:>6} trials {:>4} failed {:>6.0f} s\n", kind.name, kind.runs, kind.failures,
-                       kind.seconds);
+            fmt::print("{:<12}{:>6} cases {:>4} failed {:>6.0f} s\n", kind.name, kind.runs * kind.casesPerTrial,
+                       kind.failures, kind.seconds);
         }
     }
     return std::ranges::any_of(kinds, &Kind::failures) ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -1,5 +1,6 @@
 #include "support/RealProgram.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
@@ -14,13 +15,14 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 
 namespace soulstride {
 
 namespace {
 
 /// The child dies with its parent.
-pid_t Start(const std::vector<std::string>& command) {
+pid_t Start(const std::vector<std::string>& command, const std::filesystem::path& log) {
     const pid_t process = fork();
     if (process == 0) {
         std::vector<char*> arguments;
@@ -28,6 +30,7 @@ pid_t Start(const std::vector<std::string>& command) {
             arguments.push_back(const_cast<char*>(word.c_str()));
         }
         arguments.push_back(nullptr);
+        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666), STDERR_FILENO);
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         execvp(arguments[0], arguments.data());
         std::perror(arguments[0]);
@@ -41,11 +44,12 @@ pid_t Start(const std::vector<std::string>& command) {
 
 }  // namespace
 
-RealProgram::RealProgram(const std::filesystem::path& dataFolder) {
+RealProgram::RealProgram(const std::filesystem::path& dataFolder) : _log(dataFolder / "log") {
     // The game keeps its files in a folder of its own name under the user's.
     std::filesystem::create_directory_symlink(".", dataFolder / "soulstride");
     _process = Start({"env", "-u", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataFolder.string(),
-                      ProgramFolder() / "soulstride"});
+                      ProgramFolder() / "soulstride"},
+                     _log);
 }
 
 RealProgram::~RealProgram() {
@@ -56,7 +60,7 @@ void RealProgram::KillAfterOpeningToWrite(const std::filesystem::path& folder, s
     pollfd watch{inotify_init1(IN_CLOEXEC), POLLIN, 0};
     inotify_add_watch(watch.fd, folder.c_str(), IN_CREATE | IN_MODIFY);
     const pid_t clicker =
-        Start({"xdotool", "mousemove", "900", "400", "click", "--repeat", "300", "--delay", "200", "1"});
+        Start({"xdotool", "mousemove", "900", "400", "click", "--repeat", "300", "--delay", "200", "1"}, _log);
     const bool writes = poll(&watch, 1, 60'000) > 0;
     std::this_thread::sleep_for(delay);
     Kill();
@@ -64,7 +68,7 @@ void RealProgram::KillAfterOpeningToWrite(const std::filesystem::path& folder, s
     waitpid(clicker, nullptr, 0);
     close(watch.fd);
     if (!writes) {
-        throw std::runtime_error("the program never saves");
+        throw std::runtime_error("the program never saves:\n" + Files().Read(_log).text);
     }
 }
 

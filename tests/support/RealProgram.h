@@ -21,6 +21,7 @@ public:
 private:
     void Kill();
 
+    std::filesystem::path _log;
     pid_t _process = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/data/Enums.h"
 #include "engine/data/Preferences.h"
 #include "platform/Display.h"
+#include "progression/offline/OfflineProgressController.h"
 #include "progression/offline/OfflineProgressMenu.h"
 #include "progression/tree/GraphManager.h"
 #include "progression/tree/WorldTreeController.h"
@@ -77,7 +78,7 @@ void ExpectReportedAndKept(const Rig& rig, const fs::path& file, const std::stri
            "the damaged file wasn't kept");
 }
 
-/// Opens a page, plays a moment and saves: a bad value mostly shows only when it is used.
+/// Plays a moment and opens a page: a bad value mostly shows only when it is used.
 void UseBriefly(Rig& rig, RandomSource& dice, MenuPage page) {
     OfflineProgressMenu::Instance()->Hide();
     Monkey monkey(rig, dice.Range(0, 1 << 24));
@@ -202,7 +203,7 @@ void Trials::KillWhileSaving(std::uint64_t seed) const {
     Write(folder / SAVE, save);
     Write(folder / PREFERENCES, _preferences);
     RealProgram(folder).KillAfterOpeningToWrite(folder / SAVE.parent_path(),
-                                                std::chrono::microseconds(dice.Range(0, 1500)));
+                                                std::chrono::microseconds(dice.Range(0, 1 << dice.Range(8, 16))));
     fmt::print("  killed {} the rename\n", Read(folder / SAVE) == save ? "before" : "after");
     rig.Launch();
     ExpectNoErrors(rig);
@@ -220,6 +221,24 @@ void Trials::DamagePreferences(std::uint64_t seed) const {
     ExpectReportedAndKept(rig, PREFERENCES, text, !rig.Errors().empty());
     Resume(rig, SaveFor(seed));
     UseBriefly(rig, dice, MenuPage::SETTINGS);
+}
+
+void Trials::ReloadDamagedSaves(std::uint64_t seed) const {
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    Resume(rig, SaveFor(seed));
+    for (int file = 0; file < RELOADS; ++file) {
+        const std::string text = Vandal::DamageSave(SaveFor(seed), dice);
+        fs::remove(KeptCopy(SaveSystem::FilePath()));
+        Write(SaveSystem::FilePath(), text);
+        rig.log.clear();
+        SaveSystem::Instance()->ProcessSaveData();
+        ExpectReportedAndKept(rig, SAVE, text, !rig.Errors().empty());
+        OfflineProgressController::Instance()->Evaluate(false, OfflineProgressController::SINCE_LAST_SAVE);
+        rig.Step();
+        CheckInvariants();
+        CheckRecordsAreReadable();
+    }
 }
 
 Trials::Loader::Loader(const Trials& trials)

@@ -24,6 +24,9 @@ public:
     /// decide.
     void KillWhileSaving(std::uint64_t seed) const;
     void DamagePreferences(std::uint64_t seed) const;
+    /// Loads `RELOADS` damaged saves into one running game, which takes far less time than starting a game on each.
+    void ReloadDamagedSaves(std::uint64_t seed) const;
+    static constexpr int RELOADS = 100;
 
     /// A game that is about to read its save file and its graph. Starting one is slow, so copies of a process share it.
     class Loader final {
