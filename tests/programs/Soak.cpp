@@ -116,13 +116,13 @@ extern "C" const char* __lsan_default_options() {
 int main(int count, char** arguments) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     setenv("SDL_VIDEODRIVER", "dummy", true);
-    std::vector<Kind> kinds{{"monkey", 0.2, 600, &Trials::MonkeyAround, nullptr},
+    std::vector<Kind> kinds{{"monkey", 0.3, 600, &Trials::MonkeyAround, nullptr},
                             {"disk", 0.03, 120, &Trials::FailDisk, nullptr},
                             {"kill", 0.05, 120, &Trials::KillWhileSaving, nullptr},
                             {"preferences", 0.04, 60, &Trials::DamagePreferences, nullptr},
                             {"graph", 0.08, 30, nullptr, &Trials::Loader::DamageGraph},
                             {"save", 0.3, 30, nullptr, &Trials::Loader::DamageSave},
-                            {"reload", 0.3, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS}};
+                            {"reload", 0.2, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS}};
     const auto seed = [&](int index) {
         return count > index ? std::strtoull(arguments[index], nullptr, 10) : std::random_device()();
     };
