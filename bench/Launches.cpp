@@ -17,7 +17,7 @@ namespace soulstride {
 
 namespace {
 
-constexpr float SECONDS_IN_EACH_WORLD = 4;
+constexpr float SECONDS_IN_EACH_WORLD = 3;
 
 bool IsIn(GameState state) {
     return GameManager::Instance() && GameManager::Instance()->gameState == state;

@@ -92,6 +92,7 @@ void Engine::Update(float realSeconds) {
 
 void Engine::Draw() {
     Painter& painter = *_services->painter;
+    _services->art.ReleaseUnused();
     painter.BeginFrame();
     _services->worldView.Draw(painter);
     _services->interface.Draw(painter);
@@ -100,7 +101,6 @@ void Engine::Draw() {
         texts->DrawOverlay(painter);
     }
     painter.EndFrame();
-    _services->art.ReleaseUnused(_services->clock.RealElapsed());
 }
 
 void Engine::SetSuspended(bool suspended) {

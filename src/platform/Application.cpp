@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -64,6 +65,8 @@ std::filesystem::path ProgramFolder() {
 }
 
 int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make) {
+    // Left to itself, the allocator learns to keep blocks the size of a world's scenery after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Device device{.assetFolder = ProgramFolder() / "assets", .bakedFolder = ProgramFolder() / "baked"};
     Files files;
     for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {

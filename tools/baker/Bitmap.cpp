@@ -21,6 +21,18 @@ Pixel ColorAround(const Bitmap& bitmap, int x, int y) {
     return weight == 0 ? Pixel{} : Pixel{mean(red), mean(green), mean(blue), 0};
 }
 
+/// The pixels around the area count too: filtering blends them in.
+bool HasInk(const Bitmap& bitmap, const PixelRect& area) {
+    for (int y = std::max(area.y - 1, 0); y < std::min(area.y + area.height + 1, bitmap.height); ++y) {
+        for (int x = std::max(area.x - 1, 0); x < std::min(area.x + area.width + 1, bitmap.width); ++x) {
+            if (bitmap.At(x, y).alpha != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Bitmap::BleedColor() {
@@ -39,6 +51,24 @@ void Bitmap::PasteExtruded(const Bitmap& source, int left, int top, int border) 
             At(left + x, top + y) = source.At(std::clamp(x, 0, source.width - 1), std::clamp(y, 0, source.height - 1));
         }
     }
+}
+
+std::vector<PixelRect> Bitmap::InkedRuns(int side) const {
+    std::vector<PixelRect> runs;
+    for (int y = 0; y < height; y += side) {
+        for (int x = 0; x < width; x += side) {
+            const PixelRect square{x, y, std::min(side, width - x), std::min(side, height - y)};
+            if (!HasInk(*this, square)) {
+                continue;
+            }
+            if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().width == x) {
+                runs.back().width += square.width;
+            } else {
+                runs.push_back(square);
+            }
+        }
+    }
+    return runs;
 }
 
 }  // namespace soulstride

@@ -24,6 +24,8 @@ struct Bitmap {
     void BleedColor();
     /// Copies `source` to (left, top) and repeats its edge pixels `border` times around it.
     void PasteExtruded(const Bitmap& source, int left, int top, int border);
+    /// Rectangles that together cover all of its ink: each a run of squares with that side.
+    std::vector<PixelRect> InkedRuns(int side) const;
 
     int width;
     int height;

@@ -16,6 +16,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// A sprite of more pixels is described in pieces, so that the game needn't blend its empty parts.
+constexpr std::size_t LARGE_SPRITE_PIXELS = 512 * 512;
+constexpr int PIECE_SIDE = 48;
+
+/// As shares of the sprite's size.
+Json InkedPieces(const Bitmap& bitmap) {
+    Json pieces = Json::array();
+    const double width = bitmap.width, height = bitmap.height;
+    if (bitmap.pixels.size() > LARGE_SPRITE_PIXELS) {
+        for (const PixelRect& run : bitmap.InkedRuns(PIECE_SIDE)) {
+            pieces.push_back({run.x / width, run.y / height, run.width / width, run.height / height});
+        }
+    }
+    return pieces;
+}
+
 /// `rect` is in the atlas's pixels, the rest in SVG units: `pivot` from the sprite's corner, `position` the same point
 /// in the document.
 Json Describe(const Sprite& sprite, const PixelRect& rect) {
@@ -27,6 +43,7 @@ Json Describe(const Sprite& sprite, const PixelRect& rect) {
             {"pivot", {position[0] - box.x, position[1] - box.y}},
             {"position", position},
             {"slice", sprite.group.slice},
+            {"inked", InkedPieces(sprite.bitmap)},
             {"parent", sprite.group.parent},
             {"hidden", sprite.group.hidden}};
 }

@@ -179,11 +179,18 @@ void Record::Value(std::string& value) {
 }
 
 void Record::Value(Vec2& value) {
-    const std::size_t count = BeginArray(2);
-    Require(count == 2, "expected [x, y]");
-    if (count == 2) {
-        Element(0, value.x);
-        Element(1, value.y);
+    FixedArray({&value.x, &value.y});
+}
+
+void Record::Value(Rect& value) {
+    FixedArray({&value.min.x, &value.min.y, &value.size.x, &value.size.y});
+}
+
+void Record::FixedArray(std::initializer_list<float*> numbers) {
+    const bool fits = BeginArray(numbers.size()) == numbers.size();
+    Require(fits, numbers.size() == 2 ? "expected [x, y]" : "expected four numbers");
+    for (std::size_t i = 0; fits && i < numbers.size(); ++i) {
+        Element(i, *numbers.begin()[i]);
     }
     EndArray();
 }

@@ -72,6 +72,8 @@ public:
     /// Null reads as the empty text.
     void Value(std::string& value);
     void Value(Vec2& value);
+    /// [x, y, width, height]
+    void Value(Rect& value);
 
     template <class T>
     void Value(T& value) {
@@ -183,6 +185,7 @@ private:
         }
     }
 
+    void FixedArray(std::initializer_list<float*> numbers);
     const nlohmann::ordered_json& Node() const { return *_levels.back().node; }
     bool IsNull() const;
     int ParseEnum(const std::string& text, std::span<const std::string_view> names);

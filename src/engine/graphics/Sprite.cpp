@@ -13,15 +13,7 @@ namespace soulstride {
 namespace {
 
 /// Smaller textures stay for good: loading them again would cost more than they take.
-constexpr float LARGE_TEXTURE_PIXELS = 1024 * 1024;
-constexpr double UNUSED_SECONDS = 2;
-
-std::vector<float> ReadFour(Record& record, std::string_view key) {
-    std::vector<float> numbers;
-    record(key, numbers);
-    numbers.resize(4);
-    return numbers;
-}
+constexpr float LARGE_TEXTURE_PIXELS = 3'000'000;
 
 }  // namespace
 
@@ -32,10 +24,14 @@ void SpriteInfo::Members(Record& record) {
     record("position", position);
     record("parent", parent);
     record("hidden", hidden);
-    const std::vector<float> rect = ReadFour(record, "rect");
-    const std::vector<float> borders = ReadFour(record, "slice");
-    source = {{rect[0], rect[1]}, {rect[2], rect[3]}};
-    slice = {borders[0], borders[1], borders[2], borders[3]};
+    record("rect", source);
+    record("inked", inked);
+    if (inked.empty()) {
+        inked = {{{0, 0}, {1, 1}}};
+    }
+    Rect borders;
+    record("slice", borders);
+    slice = {borders.min.x, borders.min.y, borders.size.x, borders.size.y};
 }
 
 Sheet::Sheet() = default;
@@ -87,19 +83,18 @@ Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
             Log::Error("Can't load the picture " + file.string());
         }
     }
-    sheet.lastDrawn = _now;
+    sheet.wasDrawn = true;
     return texture.get();
 }
 
-void ArtLibrary::ReleaseUnused(double realSeconds) {
+void ArtLibrary::ReleaseUnused() {
     for (auto& [name, sheet] : _sheets) {
         const Vec2 size = sheet.texture ? sheet.texture->Size() : Vec2{};
-        if (size.x * size.y > LARGE_TEXTURE_PIXELS && _now - sheet.lastDrawn > UNUSED_SECONDS) {
+        if (!std::exchange(sheet.wasDrawn, false) && size.x * size.y > LARGE_TEXTURE_PIXELS) {
             sheet.texture.reset();
             sheet.silhouette.reset();
         }
     }
-    _now = realSeconds;
 }
 
 }  // namespace soulstride

@@ -38,6 +38,8 @@ struct SpriteInfo {
     /// Of the pivot, in the drawing.
     Vec2 position{};
     Insets slice;
+    /// The parts that have anything to draw, as shares of the size. A small sprite is one part.
+    std::vector<Rect> inked;
     std::string parent;
     bool hidden = false;
     Sheet* sheet = nullptr;
@@ -56,7 +58,7 @@ struct Sheet {
     std::unique_ptr<Texture> texture;
     /// The same shapes in plain white, for flashes and outlines.
     std::unique_ptr<Texture> silhouette;
-    double lastDrawn = 0;
+    bool wasDrawn = false;
     bool broken = false;
 
     void Members(Record& record);
@@ -94,14 +96,13 @@ public:
     const SpriteInfo* FindSprite(std::string_view name);
     /// Null if the picture can't be loaded.
     Texture* TextureOf(Sheet& sheet, bool silhouette);
-    /// Called once a drawn frame. Frees large textures that have been out of sight for a while, such as a left world's.
-    void ReleaseUnused(double realSeconds);
+    /// Called before each drawn frame. Frees scenery that has gone out of sight, such as a left world's.
+    void ReleaseUnused();
 
 private:
     std::filesystem::path _folder;
     Display* _display;
     std::map<std::string, Sheet, std::less<>> _sheets;
-    double _now = 0;
 };
 
 ArtLibrary& Art();

@@ -25,6 +25,12 @@ void DrawTiles(Painter& painter, const SpriteInfo& sprite, const Transform& toSc
     }
 }
 
+void DrawStretched(Painter& painter, const SpriteInfo& sprite, const Transform& toScreen, Vec2 size, Color color, Ink ink) {
+    for (const Rect& part : sprite.inked) {
+        painter.Draw(sprite, toScreen, {(part.min - sprite.pivot / sprite.size) * size, part.size * size}, color, ink, part);
+    }
+}
+
 }  // namespace
 
 void SpriteRenderer::Draw(Painter& painter, const Appearance& appearance) {
@@ -39,7 +45,7 @@ void SpriteRenderer::Draw(Painter& painter, const Appearance& appearance) {
         } else if (mode == Mode::TILED) {
             DrawTiles(painter, info, Animated(appearance), artSize, tint, ink);
         } else {
-            painter.Draw(info, Animated(appearance), {-info.pivot * artSize / info.size, artSize}, tint, ink);
+            DrawStretched(painter, info, Animated(appearance), artSize, tint, ink);
         }
     };
     drawIn(color.Faded(appearance.alpha), additive ? Ink::ADDITIVE : Ink::NORMAL);

@@ -78,7 +78,7 @@ void HudController::BuildButtons() {
 }
 
 void HudController::BuildBotBar(Widget& canvas) {
-    _botBarBackground = &canvas.Add<Image>("BotBar", "ui/kit/white", FOREST_COLORS.bottom);
+    _botBarBackground = &canvas.Add<Image>("BotBar", "ui/kit/shade", FOREST_COLORS.bottom);
     _botBarBackground->stretched = true;
     _botBarBackground->Padding(12, MARGIN).Fill({}, At::BOTTOM).Height(Theme::TOUCH + 2 * MARGIN);
     _botBarContent = &Kit::Across(*_botBarBackground).Gather(At::RIGHT);
