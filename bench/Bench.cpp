@@ -94,7 +94,8 @@ void MeasureFrames(Files& files) {
 }
 
 double Launch(const std::string& mode) {
-    const std::string command = fmt::format("exec '{}' {} 2>/dev/null", (ProgramFolder() / "soulstride_bench").string(), mode);
+    const std::string command =
+        fmt::format("exec '{}' {} 2>/dev/null", (ProgramFolder() / "soulstride_bench").string(), mode);
     return MillisecondsOf([&command] {
         if (std::system(command.c_str()) != 0) {
             throw std::runtime_error(command + " failed");

@@ -52,7 +52,7 @@ struct Engine::Services {
     std::unique_ptr<Painter> painter = device.display ? std::make_unique<Painter>(*device.display) : nullptr;
     Physics physics{};
     WorldView worldView{};
-    Interface interface{};
+    Interface interface {};
     EffectRunner effects{};
     Stage stage{};
 };

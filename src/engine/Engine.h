@@ -4,8 +4,8 @@
 //
 //   input → physics → contacts → Tick → routines → animations and effects → LateTick → destruction → layout → drawing
 //
-// One engine runs at a time. The services' accessors (`Time()`, `Dice()`, `Assets()`, ...) lead to it; there is no other
-// global state, so a test can quit the game and start it again.
+// One engine runs at a time. The services' accessors (`Time()`, `Dice()`, `Assets()`, ...) lead to it; there is no
+// other global state, so a test can quit the game and start it again.
 
 #include "engine/scene/Event.h"
 #include "engine/scene/Log.h"

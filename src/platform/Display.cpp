@@ -15,12 +15,27 @@ namespace {
 constexpr std::int64_t MOUSE_FINGER = -1;
 constexpr float PINCH_PER_WHEEL_STEP = 90;
 
-constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_ESCAPE, Key::ESCAPE}, {SDLK_AC_BACK, Key::ESCAPE}, {SDLK_SPACE, Key::SPACE}, {SDLK_UP, Key::UP},
-    {SDLK_DOWN, Key::DOWN}, {SDLK_LEFT, Key::LEFT}, {SDLK_RIGHT, Key::RIGHT}, {SDLK_1, Key::DIGIT_1},
-    {SDLK_2, Key::DIGIT_2}, {SDLK_3, Key::DIGIT_3}, {SDLK_KP_1, Key::KEYPAD_1}, {SDLK_KP_2, Key::KEYPAD_2},
-    {SDLK_a, Key::A}, {SDLK_b, Key::B}, {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_n, Key::N}, {SDLK_q, Key::Q}, {SDLK_s, Key::S},
-    {SDLK_v, Key::V}, {SDLK_z, Key::Z}};
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {{SDLK_ESCAPE, Key::ESCAPE},
+                                                {SDLK_AC_BACK, Key::ESCAPE},
+                                                {SDLK_SPACE, Key::SPACE},
+                                                {SDLK_UP, Key::UP},
+                                                {SDLK_DOWN, Key::DOWN},
+                                                {SDLK_LEFT, Key::LEFT},
+                                                {SDLK_RIGHT, Key::RIGHT},
+                                                {SDLK_1, Key::DIGIT_1},
+                                                {SDLK_2, Key::DIGIT_2},
+                                                {SDLK_3, Key::DIGIT_3},
+                                                {SDLK_KP_1, Key::KEYPAD_1},
+                                                {SDLK_KP_2, Key::KEYPAD_2},
+                                                {SDLK_a, Key::A},
+                                                {SDLK_b, Key::B},
+                                                {SDLK_c, Key::C},
+                                                {SDLK_d, Key::D},
+                                                {SDLK_n, Key::N},
+                                                {SDLK_q, Key::Q},
+                                                {SDLK_s, Key::S},
+                                                {SDLK_v, Key::V},
+                                                {SDLK_z, Key::Z}};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -182,15 +197,17 @@ void Display::DrawQuads(Texture* texture, bool additive, std::span<const Vertex>
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(_renderer, texture ? texture->_texture : nullptr, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          static_cast<int>(vertices.size()), _indices.data(), static_cast<int>(indexCount), sizeof(int));
+                          static_cast<int>(vertices.size()), _indices.data(), static_cast<int>(indexCount),
+                          sizeof(int));
 }
 
 bool Display::SavePng(const std::filesystem::path& file) {
     const Vec2 size = Size();
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24),
-        SDL_FreeSurface);
-    return surface && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24,
+                                                         SDL_PIXELFORMAT_RGB24),
+                          SDL_FreeSurface);
+    return surface &&
+           SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
            IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 

@@ -21,11 +21,31 @@ struct Touch {
 };
 
 enum class Key {
-    ESCAPE, SPACE, UP, DOWN, LEFT, RIGHT, DIGIT_1, DIGIT_2, DIGIT_3, KEYPAD_1, KEYPAD_2, A, B, C, D, N, Q, S, V, Z, COUNT
+    ESCAPE,
+    SPACE,
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    DIGIT_1,
+    DIGIT_2,
+    DIGIT_3,
+    KEYPAD_1,
+    KEYPAD_2,
+    A,
+    B,
+    C,
+    D,
+    N,
+    Q,
+    S,
+    V,
+    Z,
+    COUNT
 };
 
-/// Gathers what the device reports between frames, and shows it to one frame as a whole. Every touch is seen as began in
-/// one frame and as ended in a later one, however short it was.
+/// Gathers what the device reports between frames, and shows it to one frame as a whole. Every touch is seen as began
+/// in one frame and as ended in a later one, however short it was.
 class Input final {
 public:
     const std::vector<Touch>& Touches() const { return _touches; }

@@ -38,8 +38,8 @@ void ClassSkillController::SaveData::Members(Record& record) {
 }
 
 bool ClassSkillController::IsSkillOfActiveClass(const ClassSkillSO& classSkillSO) const {
-    return std::ranges::any_of(_currentSkillSet,
-                               [&](const BaseClassSkill* skill) { return skill && &skill->classSkillSO == &classSkillSO; });
+    return std::ranges::any_of(
+        _currentSkillSet, [&](const BaseClassSkill* skill) { return skill && &skill->classSkillSO == &classSkillSO; });
 }
 
 std::optional<float> ClassSkillController::RemainingCoolDown(const BaseClassSkill& skill) const {

@@ -27,9 +27,10 @@ void SkillMenuSlot::UpdateUI() {
     _value.group->SetVisible(data.IsUnlocked() && _value.amount->GetText() != "0");
     _duration.amount->SetText(FormatNumber(_skill->GetDuration(), "0.##") + "s");
     _duration.group->SetVisible(data.IsUnlocked() && _skill->GetDuration() > 0);
-    _lock.amount->SetText(Localize("UnlockTotalWorldLevel",
-                                   {Named("level", data.totalUnlockLevel),
-                                    Named("currentTotalLevel", Statistics::Instance()->CombinedWorldLevels().ToString())}));
+    _lock.amount->SetText(
+        Localize("UnlockTotalWorldLevel",
+                 {Named("level", data.totalUnlockLevel),
+                  Named("currentTotalLevel", Statistics::Instance()->CombinedWorldLevels().ToString())}));
     _lock.group->SetVisible(!data.IsUnlocked());
     _auto->SetOn(_skill->AutoTrigger(), false);
     _auto->SetVisible(data.IsUnlocked());

@@ -78,7 +78,8 @@ void PlaySound(const std::string& name, SoundTrack track, float volume, float pi
     if (files.size() > 1) {
         pitch *= DecorDice().Range(1 - PITCH_VARIATION, 1 + PITCH_VARIATION);
     }
-    Sound().Device()->Play(files[DecorDice().Range(0, static_cast<int>(files.size()))], std::min(gain, 1.0f), pitch, false);
+    Sound().Device()->Play(files[DecorDice().Range(0, static_cast<int>(files.size()))], std::min(gain, 1.0f), pitch,
+                           false);
 }
 
 }  // namespace soulstride

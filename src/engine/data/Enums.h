@@ -21,7 +21,8 @@ template <auto VALUE>
 constexpr auto NameOf() {
     std::string_view text = __PRETTY_FUNCTION__;
     text = text.substr(text.find("= ") + 2);
-    return text.front() == '(' ? std::string_view{""} : text.substr(text.rfind(':') + 1, text.size() - text.rfind(':') - 2);
+    return text.front() == '(' ? std::string_view{""}
+                               : text.substr(text.rfind(':') + 1, text.size() - text.rfind(':') - 2);
 }
 
 template <class E, int... VALUES>

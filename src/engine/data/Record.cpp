@@ -65,13 +65,15 @@ void AppendReal(std::string& output, Real value) {
 
 std::optional<std::int64_t> AsInteger(const Json& node) {
     if (node.is_number_unsigned()) {
-        return std::in_range<std::int64_t>(node.get<std::uint64_t>()) ? std::optional(node.get<std::int64_t>()) : std::nullopt;
+        return std::in_range<std::int64_t>(node.get<std::uint64_t>()) ? std::optional(node.get<std::int64_t>())
+                                                                      : std::nullopt;
     }
     if (node.is_number_integer()) {
         return node.get<std::int64_t>();
     }
     const double real = node.is_number() ? node.get<double>() : 0.5;
-    return real == std::floor(real) && std::abs(real) < 0x1p63 ? std::optional(static_cast<std::int64_t>(real)) : std::nullopt;
+    return real == std::floor(real) && std::abs(real) < 0x1p63 ? std::optional(static_cast<std::int64_t>(real))
+                                                               : std::nullopt;
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ std::string ToJson(T value, bool indented = false) {
 /// Returns what is wrong with the text, or nothing. After an error `value` is half read: throw it away.
 template <class T>
 [[nodiscard]] std::optional<std::string> FromJson(std::string_view json, T& value, bool strict = false) {
-    return Record::Read(json, [&value](Record& record) { record.Value(value); }, strict);
+    return Record::Read(
+        json, [&value](Record& record) { record.Value(value); }, strict);
 }
 
 }  // namespace soulstride

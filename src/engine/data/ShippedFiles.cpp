@@ -22,7 +22,8 @@ bool ReadShippedJson(const std::filesystem::path& file, const Record::Visit& vis
 std::vector<std::filesystem::path> ListShippedJson(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
         if (entry->path().extension() == ".json") {
             files.push_back(entry->path());
         }

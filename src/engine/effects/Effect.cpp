@@ -167,7 +167,9 @@ void Effect::Apply(const EffectSequence::Step& step, const Progress& progress, f
     if (!object) {
         return;
     }
-    const auto toward = [&](Vec2 goal) { return t >= 1 ? goal : progress.start + (goal - progress.start) * Eased(step.ease, t); };
+    const auto toward = [&](Vec2 goal) {
+        return t >= 1 ? goal : progress.start + (goal - progress.start) * Eased(step.ease, t);
+    };
     switch (step.action) {
         case Action::scale:
             object->scale = step.curve.keys.empty() ? toward(step.to) : Vec2{step.curve.Evaluate(t)};
@@ -215,7 +217,8 @@ void EffectRunner::Step(float gameSeconds, float realSeconds) {
             effect->Advance(effect->_sequence->realTime ? realSeconds : gameSeconds);
         }
     }
-    std::erase_if(_playing, [](const Handle<Effect>& effect) { return !effect || !(effect->_listed = effect->_playing); });
+    std::erase_if(_playing,
+                  [](const Handle<Effect>& effect) { return !effect || !(effect->_listed = effect->_playing); });
     std::erase_if(_unowned, [](const Effect& effect) { return !effect.IsPlaying(); });
     AdvanceBursts(gameSeconds, realSeconds);
 }

@@ -68,8 +68,8 @@ struct EffectSequence {
     void Members(Record& record);
 };
 
-/// Plays a sequence on an object. Keep it as a member of the component that plays it; it runs whether or not anything is
-/// active, and stops when it or its target is destroyed. One made without a name does nothing and completes at once.
+/// Plays a sequence on an object. Keep it as a member of the component that plays it; it runs whether or not anything
+/// is active, and stops when it or its target is destroyed. One made without a name does nothing and completes at once.
 class Effect final : public Tracked {
 public:
     Effect() = default;

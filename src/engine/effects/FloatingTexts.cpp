@@ -68,7 +68,8 @@ void FloatingTexts::DrawEntry(Painter& painter, Entry& entry, Vec2 pixel) const 
     const float alpha = Lerp(1.0f, 0.0f, (life - FADE_FROM) / (1 - FADE_FROM));
     const Vec2 size = entry.layout->size;
     const float iconRoom = entry.icon ? size.y * 1.1f : 0;
-    const Transform toScreen = Transform::From(pixel + drift, 0, Vec2{scale}) * Transform::From((Vec2{iconRoom, 0} - size) * 0.5f);
+    const Transform toScreen =
+        Transform::From(pixel + drift, 0, Vec2{scale}) * Transform::From((Vec2{iconRoom, 0} - size) * 0.5f);
     painter.DrawFitted(entry.icon, toScreen, {{-iconRoom, 0}, Vec2{size.y}}, WHITE.Faded(alpha));
     painter.DrawText(*entry.layout, _style.text, toScreen, alpha);
 }

@@ -53,7 +53,9 @@ void AnimationSet::Members(Record& record) {
     record("initial", initial);
     record("states", states);
     record("transitions", transitions);
-    const auto requireState = [&](const std::string& name) { record.Require(states.contains(name), "no state " + name); };
+    const auto requireState = [&](const std::string& name) {
+        record.Require(states.contains(name), "no state " + name);
+    };
     requireState(initial);
     for (const auto& [name, state] : states) {
         requireState(state.next.empty() ? name : state.next);
@@ -90,7 +92,8 @@ void Animator::OnDisabled() {
 }
 
 void Animator::Animate() {
-    const auto taken = std::ranges::find_if(_set.transitions, [this](const auto& candidate) { return Fits(candidate); });
+    const auto taken =
+        std::ranges::find_if(_set.transitions, [this](const auto& candidate) { return Fits(candidate); });
     _triggers.clear();
     if (taken != _set.transitions.end()) {
         Enter(taken->to);

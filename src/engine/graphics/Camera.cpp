@@ -41,7 +41,8 @@ Rect Camera::View() const {
 
 Transform Camera::WorldToScreen() const {
     const Rect view = View();
-    const Vec2 shake = _impulse * (std::cos(_impulseAge * IMPULSE_SWING) * Lerp(1.0f, 0.0f, _impulseAge / IMPULSE_SECONDS));
+    const Vec2 shake =
+        _impulse * (std::cos(_impulseAge * IMPULSE_SWING) * Lerp(1.0f, 0.0f, _impulseAge / IMPULSE_SECONDS));
     const Vec2 scale = Vec2{1, -1} * (TheInput().screenSize.x / viewWidth);
     return Transform::From(-(Vec2{view.min.x, view.Max().y} + shake) * scale, 0, scale);
 }

@@ -10,7 +10,8 @@ namespace soulstride {
 std::optional<Color> Color::FromText(std::string_view text) {
     std::uint32_t bits = 0;
     const char* end = text.data() + text.size();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(&text[1], end, bits, 16).ptr != end) {
         return std::nullopt;
     }
     return text.size() == 7 ? Hex(bits) : Hex(bits >> 8, static_cast<float>(bits & 255) / 255);

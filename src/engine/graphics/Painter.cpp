@@ -21,7 +21,9 @@ std::array<Vec2, 4> CornersOf(const Transform& transform, const Rect& area) {
 }
 
 Vertex MakeVertex(Vec2 position, Color color, Vec2 uv) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     return {position, {byte(color.r), byte(color.g), byte(color.b), byte(color.a)}, uv};
 }
 
@@ -78,7 +80,8 @@ void Painter::DrawFitted(Sprite sprite, const Transform& toScreen, const Rect& a
     Draw(*sprite.Info(), toScreen, {area.Center() - size * 0.5f, size}, color, ink);
 }
 
-void Painter::DrawNineSlice(const SpriteInfo& sprite, const Transform& toScreen, const Rect& area, Color color, Ink ink) {
+void Painter::DrawNineSlice(const SpriteInfo& sprite, const Transform& toScreen, const Rect& area, Color color,
+                            Ink ink) {
     const Vec2 near{sprite.slice.left, sprite.slice.top};
     const Vec2 far{sprite.slice.right, sprite.slice.bottom};
     const Vec2 room = area.size / glm::max(near + far, Vec2{1, 1});
@@ -131,7 +134,8 @@ void Painter::DrawLetters(const TextLayout& layout, Typeface typeface, bool rim,
         const Glyph& glyph = FindGlyph(typeface, letter.code, pixelSize, outline);
         const Vec2 place = toScreen(letter.position);
         glyphToScreen.origin = isUpright ? glm::round(place) : place;
-        AddQuad(glyph.page, false, CornersOf(glyphToScreen, {glyph.offset, glyph.source.size}), glyph.source, color, color);
+        AddQuad(glyph.page, false, CornersOf(glyphToScreen, {glyph.offset, glyph.source.size}), glyph.source, color,
+                color);
     }
 }
 

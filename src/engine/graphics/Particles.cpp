@@ -48,7 +48,8 @@ void ParticleCloud::Emit(int count, Vec2 origin) {
         const Vec2 velocity = Transform::From({}, Within(_style->angleRange)).x * Within(_style->speedRange);
         const float spin = Within(_style->spinRange);
         const float rotation = spin == 0 ? 0 : Within({0, 360});
-        _particles.push_back({place, velocity, Within(_style->sizeRange), rotation, spin, 0, Within(_style->lifetimeRange)});
+        _particles.push_back(
+            {place, velocity, Within(_style->sizeRange), rotation, spin, 0, Within(_style->lifetimeRange)});
     }
 }
 
@@ -73,7 +74,8 @@ void ParticleCloud::Draw(Painter& painter, const Transform& toScreen, float alph
         const float life = particle.age / particle.lifetime;
         const float scale = particle.size * _style->sizeOverLife.Evaluate(life, 1) / sprite.size.x;
         const float heading = std::atan2(particle.velocity.y, particle.velocity.x) * 180 / std::numbers::pi_v<float>;
-        const Transform place = Transform::From(particle.position, _style->aligned ? heading : particle.rotation, {scale, -scale});
+        const Transform place =
+            Transform::From(particle.position, _style->aligned ? heading : particle.rotation, {scale, -scale});
         painter.Draw(sprite, toScreen * place, _style->colorOverLife.Evaluate(life).Faded(alpha),
                      _style->additive ? Ink::ADDITIVE : Ink::NORMAL);
     }
@@ -93,7 +95,9 @@ void ParticleCloud::DrawTrails(Painter& painter, const Transform& toScreen, floa
 }
 
 ParticleEmitter::ParticleEmitter(const std::string& style, bool playsByItself, SortingLayer sortingLayer)
-    : Drawable(sortingLayer), cloud(Assets().Load<ParticleStyle>("particles/" + style)), _playsByItself(playsByItself) {}
+    : Drawable(sortingLayer),
+      cloud(Assets().Load<ParticleStyle>("particles/" + style)),
+      _playsByItself(playsByItself) {}
 
 void ParticleEmitter::Play() {
     _playing = true;

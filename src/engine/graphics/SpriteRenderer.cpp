@@ -25,9 +25,11 @@ void DrawTiles(Painter& painter, const SpriteInfo& sprite, const Transform& toSc
     }
 }
 
-void DrawStretched(Painter& painter, const SpriteInfo& sprite, const Transform& toScreen, Vec2 size, Color color, Ink ink) {
+void DrawStretched(Painter& painter, const SpriteInfo& sprite, const Transform& toScreen, Vec2 size, Color color,
+                   Ink ink) {
     for (const Rect& part : sprite.inked) {
-        painter.Draw(sprite, toScreen, {(part.min - sprite.pivot / sprite.size) * size, part.size * size}, color, ink, part);
+        painter.Draw(sprite, toScreen, {(part.min - sprite.pivot / sprite.size) * size, part.size * size}, color, ink,
+                     part);
     }
 }
 

@@ -11,7 +11,8 @@ namespace soulstride {
 namespace {
 
 Appearance AppearanceOf(const Object& object, const Transform& worldToScreen) {
-    const Appearance above = object.Parent() ? AppearanceOf(*object.Parent(), worldToScreen) : Appearance{worldToScreen};
+    const Appearance above =
+        object.Parent() ? AppearanceOf(*object.Parent(), worldToScreen) : Appearance{worldToScreen};
     return {above.toScreen * Transform::From(object.position + object.jolt, object.rotation, object.scale),
             above.alpha * object.alpha, std::max(above.flash, object.flash)};
 }

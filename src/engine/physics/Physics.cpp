@@ -150,7 +150,7 @@ void Physics::PlaceAll() {
     }
     for (Collider* collider : _colliders) {
         const Rect bounds = collider->Bounds();
-        bounds.Max().x > left && bounds.min.x < right ? Place(*collider, bounds) : Park(*collider);
+        bounds.Max().x > left&& bounds.min.x < right ? Place(*collider, bounds) : Park(*collider);
     }
 }
 
@@ -196,7 +196,9 @@ void Physics::Substep(float seconds) {
         Body& body = *collider->_carrier;
         const float speed = collider->_body->GetLinearVelocity().y;
         const bool fellFreely = std::abs(speed - body.velocity.y) < SPEED_NOISE;
-        body.velocity = {0, fellFreely ? speed - body.gravity * seconds / 2 : std::abs(speed) < SPEED_NOISE ? 0 : speed};
+        body.velocity = {0, fellFreely                      ? speed - body.gravity * seconds / 2
+                            : std::abs(speed) < SPEED_NOISE ? 0
+                                                            : speed};
         Object& object = collider->GetObject();
         object.SetWorldPosition({object.WorldPosition().x, collider->_body->GetPosition().y - collider->_offset.y});
         Place(*collider, collider->Bounds());

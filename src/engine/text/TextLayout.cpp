@@ -53,8 +53,8 @@ TextLayout::TextLayout(std::string_view utf8, Typeface typeface, float sizeOfFon
         advances.push_back(TheFonts().Advance(typeface, code) * fontSize);
     }
     for (std::size_t begin = 0; begin < codes.size(); size.y += fontSize * Fonts::LINE_HEIGHT) {
-        const std::size_t end = begin + LineLength(std::u32string_view(codes).substr(begin),
-                                                   std::span(advances).subspan(begin), maxWidth);
+        const std::size_t end =
+            begin + LineLength(std::u32string_view(codes).substr(begin), std::span(advances).subspan(begin), maxWidth);
         const std::size_t firstLetter = letters.size();
         float width = 0;
         for (float pen = 0; begin < end; pen += advances[begin++]) {

@@ -30,7 +30,8 @@ float AsShare(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
-void DrawFill(Painter& painter, const Transform& toScreen, Sprite fill, const Rect& frame, float share, Color color, Ink ink = Ink::NORMAL) {
+void DrawFill(Painter& painter, const Transform& toScreen, Sprite fill, const Rect& frame, float share, Color color,
+              Ink ink = Ink::NORMAL) {
     const Vec2 room = frame.size - 2 * FILL_INSET;
     painter.DrawFitted(fill, toScreen, {frame.min + FILL_INSET, {room.x * share, room.y}}, color, ink);
 }
@@ -109,7 +110,8 @@ void Toggle::Draw(Painter& painter, const Transform& toScreen, float alpha) {
     const float margin = (track.size.y - _look.knob.Size().y) / 2;
     const float travel = (track.size.x - track.size.y) * (_on ? moved : 1 - moved);
     painter.DrawFitted(_on ? _look.on : _look.off, toScreen, track, WHITE.Faded(alpha));
-    painter.DrawFitted(_look.knob, toScreen, {track.min + Vec2{margin + travel, margin}, _look.knob.Size()}, WHITE.Faded(alpha));
+    painter.DrawFitted(_look.knob, toScreen, {track.min + Vec2{margin + travel, margin}, _look.knob.Size()},
+                       WHITE.Faded(alpha));
 }
 
 void ProgressBar::SetValue(float value) {

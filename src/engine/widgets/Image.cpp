@@ -16,8 +16,8 @@ void Image::DrawPicture(Painter& painter, const Transform& toScreen, Sprite pict
     const auto degrees = static_cast<float>(std::fmod(Time().RealElapsed() * spin, 360));
     const Transform centered = toScreen * Transform::From(-area.min, degrees);
     const auto drawIn = [&](Color tint, Ink ink) {
-        stretched && picture ? painter.Draw(*picture.Info(), centered, area, tint, ink)
-                             : painter.DrawFitted(picture, centered, area, tint, ink);
+        stretched&& picture ? painter.Draw(*picture.Info(), centered, area, tint, ink)
+                            : painter.DrawFitted(picture, centered, area, tint, ink);
     };
     drawIn(color.Faded(alpha), additive ? Ink::ADDITIVE : Ink::NORMAL);
     if (GetObject().flash > 0) {

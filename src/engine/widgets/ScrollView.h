@@ -13,7 +13,8 @@ public:
     /// `thumb` is drawn at the edge while there is more to see.
     explicit ScrollView(Axes axes = Axes::VERTICAL, Sprite thumb = {});
 
-    /// The first child. It is as large as it asks to be along the axes that scroll, and at least as large as the window.
+    /// The first child. It is as large as it asks to be along the axes that scroll, and at least as large as the
+    /// window.
     Widget& Content() const;
     /// Brings a point of the content, in the content's own units, as near to the middle as the edges allow.
     void CenterOn(Vec2 point);

@@ -195,7 +195,8 @@ Vec2 Widget::RunFlow(Rect area, float maxWidth, bool apply) {
         return {};
     }
     if (_flow != Flow::STACK) {
-        return _flow == Flow::GRID ? RunGrid(children, area, maxWidth, apply) : RunLine(children, area, maxWidth, apply);
+        return _flow == Flow::GRID ? RunGrid(children, area, maxWidth, apply)
+                                   : RunLine(children, area, maxWidth, apply);
     }
     Vec2 covered{};
     for (Widget* child : children) {
@@ -209,7 +210,8 @@ Vec2 Widget::RunFlow(Rect area, float maxWidth, bool apply) {
 }
 
 // Growing children share what the others leave. If the others alone are too long, those without a given size shrink.
-std::vector<float> Widget::ShareLength(const std::vector<Widget*>& children, int axis, float room, float maxWidth) const {
+std::vector<float> Widget::ShareLength(const std::vector<Widget*>& children, int axis, float room,
+                                       float maxWidth) const {
     std::vector<float> lengths;
     float fixed = _spacing * static_cast<float>(children.size() - 1), flexible = 0, weights = 0;
     for (Widget* child : children) {
@@ -247,7 +249,8 @@ Vec2 Widget::RunLine(const std::vector<Widget*>& children, Rect area, float maxW
     slot.min[along] += (area.size[along] - covered[along]) * gather[along];
     for (std::size_t i = 0; i < children.size(); slot.min[along] += lengths[i++] + _spacing) {
         if (!apply) {
-            covered[across] = std::max(covered[across], children[i]->Measure(along == 0 ? lengths[i] : maxWidth)[across]);
+            covered[across] =
+                std::max(covered[across], children[i]->Measure(along == 0 ? lengths[i] : maxWidth)[across]);
             continue;
         }
         Rect bounds = children[i]->FittedIn(slot, gather);
@@ -273,7 +276,8 @@ Vec2 Widget::RunGrid(const std::vector<Widget*>& children, Rect area, float maxW
         for (std::size_t i = 0; apply && i < line.size(); ++i, cell.min.x += cellWidth + _spacing) {
             line[i]->Arrange(line[i]->FittedIn(cell, At::CENTER));
         }
-        covered = {std::max(covered.x, largest.x * static_cast<float>(_columns) + gaps), covered.y + largest.y + _spacing};
+        covered = {std::max(covered.x, largest.x * static_cast<float>(_columns) + gaps),
+                   covered.y + largest.y + _spacing};
     }
     return covered - Vec2{0, _spacing};
 }

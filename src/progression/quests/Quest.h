@@ -24,7 +24,9 @@ struct QuestReward {
     int amount = 0;
 
     /// `rarityIndex` is 0 for one star.
-    static QuestReward OfRarity(int rarityIndex) { return {.equipment = true, .rarity = static_cast<RarityStars>(rarityIndex)}; }
+    static QuestReward OfRarity(int rarityIndex) {
+        return {.equipment = true, .rarity = static_cast<RarityStars>(rarityIndex)};
+    }
     static QuestReward OfItem(ItemName name, int count) { return {.item = true, .itemName = name, .amount = count}; }
     void Members(Record& record);
 };

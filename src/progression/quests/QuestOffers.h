@@ -15,7 +15,8 @@ std::shared_ptr<AbstractQuest> AfterKill();
 std::shared_ptr<AbstractQuest> AfterGain(const ItemSO& item);
 std::shared_ptr<AbstractQuest> AfterLevelUp();
 
-std::shared_ptr<KillQuest> MakeKillQuest(int kills, EnemyType enemyType, const std::string& enemyName, QuestReward reward);
+std::shared_ptr<KillQuest> MakeKillQuest(int kills, EnemyType enemyType, const std::string& enemyName,
+                                         QuestReward reward);
 
 }  // namespace QuestOffers
 

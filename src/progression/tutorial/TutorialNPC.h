@@ -25,8 +25,8 @@ struct PageContent {
     void Members(Record& record);
 };
 
-/// A figure that stands by the road until it has been heard once. It stops the run when the hero comes up, and tells its
-/// pages letter by letter. It brings its own drawing and trigger.
+/// A figure that stands by the road until it has been heard once. It stops the run when the hero comes up, and tells
+/// its pages letter by letter. It brings its own drawing and trigger.
 class TutorialNPC final : public Component {
 public:
     explicit TutorialNPC(TutorialType tutorialType);

@@ -145,18 +145,23 @@ Button& CloseButton(Widget& parent, std::string name) {
 }
 
 Toggle& Switch(Widget& parent, std::string name, std::string captionKey) {
-    Toggle& toggle = parent.Add<Toggle>(std::move(name), Toggle::Look{"ui/kit/toggle_on", "ui/kit/toggle_off", "ui/kit/knob"});
+    Toggle& toggle =
+        parent.Add<Toggle>(std::move(name), Toggle::Look{"ui/kit/toggle_on", "ui/kit/toggle_off", "ui/kit/knob"});
     toggle.Size(96, Theme::TOUCH);
     toggle.clickSound = "toggle";
     if (!captionKey.empty()) {
         toggle.Padding({0, 28, 0, 0});
-        Caption(toggle, std::move(captionKey), Theme::NOTE.Sized(20)).Align(At::CENTER).Fill({0, 8, 0, 0}, At::TOP).Height(26);
+        Caption(toggle, std::move(captionKey), Theme::NOTE.Sized(20))
+            .Align(At::CENTER)
+            .Fill({0, 8, 0, 0}, At::TOP)
+            .Height(26);
     }
     return toggle;
 }
 
 Slider& MakeSlider(Widget& parent, std::string name) {
-    Slider& slider = parent.Add<Slider>(std::move(name), Slider::Look{"ui/kit/bar_back", Skin(Fill::GOLD), "ui/kit/knob"});
+    Slider& slider =
+        parent.Add<Slider>(std::move(name), Slider::Look{"ui/kit/bar_back", Skin(Fill::GOLD), "ui/kit/knob"});
     slider.Height(Theme::TOUCH);
     return slider;
 }
