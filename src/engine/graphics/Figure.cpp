@@ -26,6 +26,10 @@ struct Placement {
     float alpha;
 };
 
+bool IsShadow(const SpriteInfo& part) {
+    return part.id == "shadow";
+}
+
 Joint Sample(Animator::Playhead playhead, const std::string& part, float restAlpha) {
     const auto& tracks = playhead.state->tracks;
     const auto found = tracks.find(part);
@@ -79,15 +83,20 @@ Pose::Pose(const Sheet& sheet, const Animator* animator) {
     }
 }
 
-void Pose::Draw(Painter& painter, const Transform& toScreen, Color tint) const {
+void Pose::Draw(Painter& painter, const Transform& toScreen, Color tint, float flash) const {
     for (const Part& part : _parts) {
         painter.Draw(*part.sprite, toScreen * part.transform, tint.Faded(part.alpha));
+        // Part by part, or the shapes of hidden ones would shine through.
+        if (!IsShadow(*part.sprite)) {
+            painter.Draw(*part.sprite, toScreen * part.transform, WHITE.Faded(tint.a * part.alpha * flash),
+                         Ink::SILHOUETTE);
+        }
     }
 }
 
 void Pose::DrawSilhouette(Painter& painter, const Transform& toScreen, Color color) const {
     for (const Part& part : _parts) {
-        if (part.sprite->id != "shadow") {
+        if (!IsShadow(*part.sprite)) {
             painter.Draw(*part.sprite, toScreen * part.transform, color.Faded(part.alpha), Ink::SILHOUETTE);
         }
     }
@@ -124,8 +133,7 @@ void Figure::Draw(Painter& painter, const Appearance& appearance) {
         const Vec2 shift = Transform::From({}, 360.0f * i / OUTLINE_COPIES).x * OUTLINE_WIDTH;
         pose.DrawSilhouette(painter, toScreen * Transform::From(shift), outline.Faded(appearance.alpha));
     }
-    pose.Draw(painter, toScreen, color.Faded(appearance.alpha));
-    pose.DrawSilhouette(painter, toScreen, WHITE.Faded(appearance.alpha * appearance.flash));
+    pose.Draw(painter, toScreen, color.Faded(appearance.alpha), appearance.flash);
 }
 
 void PoseRenderer::Draw(Painter& painter, const Appearance& appearance) {

@@ -13,7 +13,8 @@ public:
     /// The sheet's parts as the animator has them now; without one, at rest.
     Pose(const Sheet& sheet, const Animator* animator);
 
-    void Draw(Painter& painter, const Transform& toScreen, Color tint) const;
+    /// `flash` lights it up white, from 0 to 1.
+    void Draw(Painter& painter, const Transform& toScreen, Color tint, float flash = 0) const;
     /// The figure's shape in one flat colour.
     void DrawSilhouette(Painter& painter, const Transform& toScreen, Color color) const;
     /// What the visible parts cover.
