@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "combat/enemies/EnemyProperties.h"
@@ -110,6 +111,13 @@ TEST(Alchemy, UpgradesCarryPointsOverAndPayForTimeAway) {
     rig.Advance(0.5f);
     EXPECT_NEAR(Alchemy().GetTotalPoints().coast, 6, 0.01);
     EXPECT_EQ(Alchemy().GetTotalPoints().forest, 0);
+}
+
+TEST(Alchemy, TheRecordListsUpgradesInTheirOrderAndSkipsUnknownOnes) {
+    AlchemyController::SaveData data;
+    ASSERT_EQ(FromJson(R"({"upgradeDict":{"Later_Upgrade":4,"Forest_IncreaseCps":2}})", data), std::nullopt);
+    EXPECT_THAT(ToJson(data), testing::HasSubstr(R"("upgradeDict":{"Forest_IncreaseSouls":0,"Forest_IncreaseCps":2,)"));
+    EXPECT_NE(FromJson(R"({"upgradeDict":{"Forest_IncreaseCps":-1}})", data), std::nullopt);
 }
 
 TEST(Alchemy, PricesAreTruncatedAndSaturate) {

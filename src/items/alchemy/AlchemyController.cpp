@@ -14,14 +14,19 @@ namespace soulstride {
 
 using enum AlchemyUpgrade;
 
+void AlchemyController::SaveData::Counts::Members(Record& record) {
+    for (const AlchemyUpgrade upgrade : EnumValues<AlchemyUpgrade>()) {
+        record(std::string(EnumName(upgrade)), byUpgrade[upgrade]);
+        record.Require(byUpgrade[upgrade] >= 0, "a count is negative");
+    }
+}
+
 void AlchemyController::SaveData::Members(Record& record) {
     record("alchemyPointsForest", points.forest);
     record("alchemyPointsCoast", points.coast);
     record("alchemyPointsCavern", points.cavern);
     record("upgradeDict", upgradeDict);
     record.Require(points.Covers({}), "a balance is negative");
-    record.Require(std::ranges::all_of(upgradeDict, [](const auto& entry) { return entry.second >= 0; }),
-                   "a count is negative");
 }
 
 void AlchemyController::OnCreated() {
@@ -108,19 +113,11 @@ float AlchemyController::Value(AlchemyUpgrade upgrade, std::string_view logName)
     return 0;
 }
 
-AlchemyController::SaveData AlchemyController::OnSave() {
-    SaveData data{_points, {}};
-    for (const auto& [upgrade, count] : _upgradeDict) {
-        data.upgradeDict.emplace(EnumName(upgrade), count);
-    }
-    return data;
-}
-
 void AlchemyController::OnDataPassed() {
     if (auto data = std::exchange(_saveData, std::nullopt)) {
         _points = data->points;
         for (auto& [upgrade, count] : _upgradeDict) {
-            count = data->upgradeDict[std::string(EnumName(upgrade))];
+            count = data->upgradeDict.byUpgrade[upgrade];
         }
     }
 }

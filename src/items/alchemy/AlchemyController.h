@@ -20,8 +20,13 @@ class AlchemyController final : public Component, public Single<AlchemyControlle
 public:
     struct SaveData {
         AlchemyPoints points;
-        /// By the upgrade's name, so that one which this version doesn't know is no error.
-        std::map<std::string, int> upgradeDict;
+        /// Keyed by the upgrades' names, in the order of their values. A name that this version doesn't know is
+        /// skipped.
+        struct Counts {
+            std::map<AlchemyUpgrade, int> byUpgrade;
+
+            void Members(Record& record);
+        } upgradeDict;
 
         void Members(Record& record);
     };
@@ -54,7 +59,7 @@ private:
     float Value(AlchemyUpgrade upgrade, std::string_view logName = {}) const;
     float Share(AlchemyUpgrade upgrade, std::string_view logName = {}) const { return Value(upgrade, logName) / 100; }
 
-    SaveData OnSave();
+    SaveData OnSave() { return {_points, {_upgradeDict}}; }
     void OnLoad(std::optional<SaveData> data) { _saveData = std::move(data); }
     void OnDataPassed();
 
