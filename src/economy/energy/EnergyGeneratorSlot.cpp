@@ -30,6 +30,33 @@ Sprite PriceIcon(const EnergyGenerator::UpgradeCost& cost) {
 
 }  // namespace
 
+EnergyGeneratorBuyButtonUI::EnergyGeneratorBuyButtonUI(Widget& parent, const EnergyGenerator& generator)
+    : _generator(generator), _button(Kit::PlainButton(parent, "Upgrade", Kit::Tone::BUY)) {
+    _button.Column().Gather(At::CENTER).Padding(10, 8).Size(240, Theme::TOUCH);
+    const int percent = static_cast<int>(_generator.BonusPercentPerUpgrade() * 100);
+    Kit::Label(_button, Theme::ON_BUTTON, fmt::format("+{}%", percent)).Align(At::CENTER);
+    const Kit::IconAmount price = Kit::Amount(_button, PriceIcon(_generator.Cost()), Theme::ON_BAR, 28);
+    price.group->Gather(At::CENTER);
+    _priceUI = price.amount;
+}
+
+void EnergyGeneratorBuyButtonUI::UpdateUI() const {
+    const EnergyGenerator::UpgradeCost& cost = _generator.Cost();
+    if (cost.currency == PaidIn::Item) {
+        const int held = Inventory::Instance()->GetItemCount(cost.item);
+        _button.SetInteractable(held >= cost.itemCount);
+        _priceUI->SetText(fmt::format("{}/{}", held, cost.itemCount));
+        return;
+    }
+    const bool coins = cost.currency == PaidIn::Coins;
+    const LargeNumber balance =
+        coins ? CurrencyController::Instance()->Coins() : CurrencyController::Instance()->SoulStones();
+    const LargeNumber price = _generator.NextUpgradeCost();
+    const int decimals = coins ? 0 : 1;
+    _button.SetInteractable(balance >= price);
+    _priceUI->SetText(ToStringFormatted(balance, true, decimals) + "/" + ToStringFormatted(price, true, decimals));
+}
+
 EnergyGeneratorSlot::EnergyGeneratorSlot(Widget& parent, int tier)
     : _generator(EnergyController::Instance()->Generator(tier)),
       _row(Kit::Row(parent, fmt::format("Generator{}", tier))) {
@@ -37,7 +64,7 @@ EnergyGeneratorSlot::EnergyGeneratorSlot(Widget& parent, int tier)
     Kit::DiscIcon(_row, TierIcon(tier));
     _details = &Kit::Across(_row, 14, "Details").Grow();
     BuildCycle(*_details, tier);
-    BuildBuyButton(*_details);
+    _buyButton.emplace(*_details, _generator).GetButton().onClick.Subscribe(this, &EnergyGeneratorSlot::TryBuyUpgrade);
     BuildOverlay(tier);
 }
 
@@ -62,17 +89,6 @@ void EnergyGeneratorSlot::BuildCycle(Widget& row, int tier) {
     _outputUI = output.amount;
 }
 
-void EnergyGeneratorSlot::BuildBuyButton(Widget& row) {
-    _buyButton = &Kit::PlainButton(row, "Upgrade", Kit::Tone::BUY);
-    _buyButton->Column().Gather(At::CENTER).Padding(10, 8).Size(240, Theme::TOUCH);
-    _buyButton->onClick.Subscribe(this, &EnergyGeneratorSlot::TryBuyUpgrade);
-    const int percent = static_cast<int>(_generator.BonusPercentPerUpgrade() * 100);
-    Kit::Label(*_buyButton, Theme::ON_BUTTON, fmt::format("+{}%", percent)).Align(At::CENTER);
-    const Kit::IconAmount price = Kit::Amount(*_buyButton, PriceIcon(_generator.Cost()), Theme::ON_BAR, 28);
-    price.group->Gather(At::CENTER);
-    _priceUI = price.amount;
-}
-
 void EnergyGeneratorSlot::BuildOverlay(int tier) {
     const Kit::IconAmount overlay = Kit::Amount(_row, "icons/ui/lock", Theme::NOTE.Sized(24), 44);
     _unlockOverlay = &overlay.group->Row(14).Grow();
@@ -95,31 +111,14 @@ void EnergyGeneratorSlot::UpdateUI() const {
     _countUI->SetText(ToStringFormatted(_generator.Count()));
     _outputUI->SetText(ToStringFormatted(_generator.Output(), true, 0));
     _percentageUI->SetText(fmt::format("{:.0f}%", _generator.Percentage() * 100));
-    UpdateBuyButton();
-}
-
-void EnergyGeneratorSlot::UpdateBuyButton() const {
-    const EnergyGenerator::UpgradeCost& cost = _generator.Cost();
-    if (cost.currency == PaidIn::Item) {
-        const int held = Inventory::Instance()->GetItemCount(cost.item);
-        _buyButton->SetInteractable(held >= cost.itemCount);
-        _priceUI->SetText(fmt::format("{}/{}", held, cost.itemCount));
-        return;
-    }
-    const bool coins = cost.currency == PaidIn::Coins;
-    const LargeNumber balance =
-        coins ? CurrencyController::Instance()->Coins() : CurrencyController::Instance()->SoulStones();
-    const LargeNumber price = _generator.NextUpgradeCost();
-    const int decimals = coins ? 0 : 1;
-    _buyButton->SetInteractable(balance >= price);
-    _priceUI->SetText(ToStringFormatted(balance, true, decimals) + "/" + ToStringFormatted(price, true, decimals));
+    _buyButton->UpdateUI();
 }
 
 void EnergyGeneratorSlot::TryBuyUpgrade() {
     const auto upgrade = [this] {
         _generator.Upgrade();
         SaveSystem::Instance()->Save();
-        PlayEffect("workshop/energy", _buyButton->GetObject());
+        PlayEffect("workshop/energy", _buyButton->GetButton().GetObject());
         UpdateUI();
     };
     const EnergyGenerator::UpgradeCost& cost = _generator.Cost();

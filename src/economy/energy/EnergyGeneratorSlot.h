@@ -1,10 +1,26 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/kit/Kit.h"
 
 namespace soulstride {
 
 class EnergyGenerator;
+
+/// The button of a tier's next upgrade, with what that adds and what it costs. Its parent owns the widgets.
+class EnergyGeneratorBuyButtonUI final {
+public:
+    EnergyGeneratorBuyButtonUI(Widget& parent, const EnergyGenerator& generator);
+
+    Button& GetButton() const { return _button; }
+    void UpdateUI() const;
+
+private:
+    const EnergyGenerator& _generator;
+    Button& _button;
+    Text* _priceUI = nullptr;
+};
 
 /// The row of one tier of generators: their number, their cycle and output, and the button that upgrades them.
 class EnergyGeneratorSlot final : public Tracked {
@@ -16,9 +32,7 @@ public:
 
 private:
     void BuildCycle(Widget& row, int tier);
-    void BuildBuyButton(Widget& row);
     void BuildOverlay(int tier);
-    void UpdateBuyButton() const;
 
     EnergyGenerator& _generator;
     Image& _row;
@@ -28,8 +42,7 @@ private:
     Text* _outputUI = nullptr;
     Text* _percentageUI = nullptr;
     ProgressBar* _cycleUI = nullptr;
-    Button* _buyButton = nullptr;
-    Text* _priceUI = nullptr;
+    std::optional<EnergyGeneratorBuyButtonUI> _buyButton;
 };
 
 }  // namespace soulstride

@@ -26,7 +26,7 @@ AlchemyPoints AlchemyItemShop::Price(const ItemSO& item, int count) {
 
 AlchemyPoints AlchemyItemShop::CartPrice() const {
     AlchemyPoints total;
-    for (const auto& [item, count] : _cart) {
+    for (const auto& [item, count] : _cartDict) {
         total += Price(*item, count);
     }
     return total;
@@ -43,16 +43,16 @@ void AlchemyItemShop::OnEnabled() {
 }
 
 void AlchemyItemShop::AddItemToCart(const ItemSO& item, int amount) {
-    const auto found = std::ranges::find(_cart, &item, &CartEntry::item);
-    CartEntry& entry = found == _cart.end() ? _cart.emplace_back(CartEntry{&item, 0}) : *found;
+    const auto found = std::ranges::find(_cartDict, &item, &CartEntry::item);
+    CartEntry& entry = found == _cartDict.end() ? _cartDict.emplace_back(CartEntry{&item, 0}) : *found;
     entry.count = SaturatingAdd(entry.count, amount);
-    std::erase_if(_cart, [](const CartEntry& line) { return line.count <= 0; });
+    std::erase_if(_cartDict, [](const CartEntry& line) { return line.count <= 0; });
     UpdateUI();
 }
 
 void AlchemyItemShop::UpdateUI() {
     _pickList->Clear();
-    for (const CartEntry& entry : _cart) {
+    for (const CartEntry& entry : _cartDict) {
         const ItemSO& item = *entry.item;
         AddRow(*_pickList, item, entry.count, Price(item, entry.count), {-1, -10},
                [this, &item](int n) { RemoveFromCart(item, n); });
@@ -77,7 +77,7 @@ void AlchemyItemShop::Deal() {
     if (!AlchemyController::Instance()->TrySpend(CartPrice())) {
         return;
     }
-    for (const auto& [item, count] : std::exchange(_cart, {})) {
+    for (const auto& [item, count] : std::exchange(_cartDict, {})) {
         // Unannounced, or a bought item would pay points and cauldron experience like a found one.
         Inventory::Instance()->AddItem(item, count, false, true);
     }

@@ -36,9 +36,9 @@ private:
     void UpdateUI() override;
     void MarkWhatIsTooDear(const AlchemyPoints& price);
     void Deal() override;
-    void Cancel() override { _cart.clear(); }
+    void Cancel() override { _cartDict.clear(); }
 
-    std::vector<CartEntry> _cart;
+    std::vector<CartEntry> _cartDict;
 };
 
 }  // namespace soulstride

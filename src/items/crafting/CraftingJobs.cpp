@@ -18,9 +18,8 @@ namespace {
 
 /// Takes the input of as many batches as are held, and returns their number.
 int TakeBatches(const CraftingRecipeSO& recipe) {
-    const CraftingData& line = recipe.input.front();
-    const int batches = Batches(recipe);
-    return batches > 0 && Inventory::Instance()->RemoveItem(line.item.Get(), batches * line.amount) ? batches : 0;
+    const int batches = GetOutput(recipe);
+    return Inventory::Instance()->RemoveItem(recipe.input.front().item.Get(), GetMaxInput(recipe)) ? batches : 0;
 }
 
 CraftingProcess* TakeInputsAndEnqueue(ProcessType type) {
@@ -60,9 +59,17 @@ void HandOut(const CraftingProcess& job) {
 
 }  // namespace
 
-int Batches(const CraftingRecipeSO& recipe) {
-    const CraftingData& line = recipe.input.front();
-    return line.amount > 0 ? Inventory::Instance()->GetItemCount(line.item.Get()) / line.amount : 0;
+int GetAvailableInput(const CraftingRecipeSO& recipe) {
+    return Inventory::Instance()->GetItemCount(recipe.input.front().item.Get());
+}
+
+int GetOutput(const CraftingRecipeSO& recipe) {
+    const int amount = recipe.input.front().amount;
+    return amount > 0 ? GetAvailableInput(recipe) / amount : 0;
+}
+
+int GetMaxInput(const CraftingRecipeSO& recipe) {
+    return GetOutput(recipe) * recipe.input.front().amount;
 }
 
 int RecycledOre(int batches, std::size_t line) {
@@ -92,11 +99,11 @@ std::vector<CraftingData> Outputs(const CraftingProcess& process) {
 bool CanStart(ProcessType type) {
     switch (type) {
         case ProcessType::ORE_TO_INGOTS:
-            return std::ranges::any_of(Recipes::Ingots(), [](const auto* recipe) { return Batches(*recipe) > 0; });
+            return std::ranges::any_of(Recipes::Ingots(), [](const auto* recipe) { return GetOutput(*recipe) > 0; });
         case ProcessType::EQUIPMENT:
             return Inventory::Instance()->HasAllItems(Recipes::Equipment());
         case ProcessType::RECYCLING:
-            return Batches(Recipes::Recycling()) > 0;
+            return GetOutput(Recipes::Recycling()) > 0;
         case ProcessType::FOREST_ORB:
             return Inventory::Instance()->HasAllItems(Recipes::ForestOrb());
     }

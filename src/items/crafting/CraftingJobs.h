@@ -12,8 +12,12 @@ struct CraftingRecipeSO;
 /// What each kind of job takes from the inventory, and what it gives back.
 namespace CraftingJobs {
 
-/// How many times the held amount of its first input makes the recipe.
-int Batches(const CraftingRecipeSO& recipe);
+/// How much of the recipe's first input is held.
+int GetAvailableInput(const CraftingRecipeSO& recipe);
+/// The batches that this makes.
+int GetOutput(const CraftingRecipeSO& recipe);
+/// The part of it that those batches take.
+int GetMaxInput(const CraftingRecipeSO& recipe);
 /// What recycling that many batches gives of the recipe's output `line`.
 int RecycledOre(int batches, std::size_t line);
 /// Of a piece whose forging starts now.

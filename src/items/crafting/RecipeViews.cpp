@@ -41,9 +41,9 @@ RecipeSlot::RecipeSlot(Widget& parent, const CraftingRecipeSO& recipe, bool coun
 }
 
 void RecipeSlot::UpdateUI() const {
-    const auto& [amount, item] = _recipe.input.front();
-    const int batches = CraftingJobs::Batches(_recipe);
-    ShowHeld(*_inputUI, Inventory::Instance()->GetItemCount(item.Get()), std::max(batches, 1) * amount);
+    const int needed = std::max(CraftingJobs::GetMaxInput(_recipe), _recipe.input.front().amount);
+    ShowHeld(*_inputUI, CraftingJobs::GetAvailableInput(_recipe), needed);
+    const int batches = CraftingJobs::GetOutput(_recipe);
     for (std::size_t i = 0; i < _outputUI.size(); ++i) {
         const int count = _countsOutputLines ? CraftingJobs::RecycledOre(batches, i) : batches;
         _outputUI[i]->SetText(fmt::format("{}x", count)).SetColor(count > 0 ? Theme::GOLD : Theme::LILAC);

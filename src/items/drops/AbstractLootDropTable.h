@@ -71,7 +71,6 @@ public:
         return picked;
     }
 
-    float TotalWeight() const { return _totalWeight; }
     void Members(Record& record) { record("lootDropItems", lootDropItems); }
 
 private:

@@ -19,12 +19,12 @@ constexpr float SIDE_WIDTH = 390;
 constexpr float DEVELOPER_AFFINITY_STEP = 50;
 
 /// One line of the totals.
-struct TotalStatSlot {
+struct EquipmentMenuTotalStatSlot {
     EquipmentStats flatStat;
     std::optional<EquipmentStats> percentStat;
 };
 
-constexpr std::array<TotalStatSlot, 6> TOTAL_SLOTS{{
+constexpr std::array<EquipmentMenuTotalStatSlot, 6> TOTAL_SLOTS{{
     {DAMAGE_FLAT, DAMAGE_PERCENT},
     {HEALTH_FLAT, HEALTH_PERCENT},
     {CPS_FLAT, CPS_PERCENT},

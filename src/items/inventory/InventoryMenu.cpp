@@ -38,21 +38,22 @@ void FillSlots(const std::vector<InventorySlot*>& slots, ItemType type) {
 void InventoryMenu::OnCreated() {
     Widget& body = Kit::Across(*GetObject().Get<Widget>(), 14, "Inventory").Grow();
     Widget& shelves = Kit::Down(body, 4, "Shelves").Gather(At::TOP).Grow();
-    _materialSlots = BuildSlots(shelves, "Inventory/Materials", MATERIAL_SLOTS);
-    _toolSlots = BuildSlots(shelves, "Inventory/Tools", static_cast<int>(TOOLS.size()));
+    _materialSlots = BuildSlots<InventorySlotMaterials>(shelves, "Inventory/Materials", MATERIAL_SLOTS);
+    _toolSlots = BuildSlots<InventorySlotTools>(shelves, "Inventory/Tools", static_cast<int>(TOOLS.size()));
     BuildInfo(body);
 }
 
+template <class Slot>
 std::vector<InventorySlot*> InventoryMenu::BuildSlots(Widget& parent, std::string titleKey, int count) {
     Kit::Caption(parent, std::move(titleKey), Theme::LABEL.Sized(24)).SetColor(Theme::LILAC).Height(38);
     Widget& grid = parent.Add("Slots").Grid(COLUMNS, 6);
     std::vector<InventorySlot*> slots;
     for (int i = 0; i < count; ++i) {
-        InventorySlot& slot = grid.Add<InventorySlot>("EmptySlot");
+        InventorySlot& slot = grid.Add<Slot>("EmptySlot");
         slot.Height(SLOT_HEIGHT);
         slot.clickSound = "button";
         slot.onClick.Subscribe(this, [this, &slot] {
-            UpdateInfo(slot.Item());
+            slot.ShowInfoOnClick();
             PlayEffect("punch", _infoIcon->GetObject());
         });
         slots.push_back(&slot);

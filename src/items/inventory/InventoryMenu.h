@@ -24,6 +24,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    template <class Slot>
     std::vector<InventorySlot*> BuildSlots(Widget& parent, std::string titleKey, int count);
     void BuildInfo(Widget& parent);
 

@@ -20,7 +20,7 @@ float HammerController::ReductionFactor() const {
 }
 
 void HammerController::OnLevelChanged() {
-    _rarities = Assets().Load<Rarities>("tools/rarities");
+    _rarities = Assets().Load<RarityLDT>("tools/rarities");
     ToolTables::Reweight(_rarities, Level(), [](RarityStars entry) { return entry == RarityStars::TWO; });
 }
 

@@ -6,11 +6,12 @@
 
 namespace soulstride {
 
+struct RarityDropItem : AbstractLootDropItem<RarityStars> {};
+using RarityLDT = AbstractLootDropTable<RarityDropItem, RarityStars>;
+
 /// The hammer learns from collected crafting jobs. Its level makes forged pieces rarer and repairs cheaper.
 class HammerController final : public ToolController, public Single<HammerController> {
 public:
-    using Rarities = AbstractLootDropTable<RarityStars>;
-
     HammerController() : ToolController(50, 1.075f) {}
 
     void IncXP(double amount) { Gain(amount); }
@@ -25,7 +26,7 @@ private:
     void OnLevelChanged() override;
     void OnLevelUp() override;
 
-    Rarities _rarities;
+    RarityLDT _rarities;
 };
 
 }  // namespace soulstride

@@ -7,7 +7,8 @@
 
 namespace soulstride {
 
-using OreLDT = AbstractLootDropTable<AssetRef<ItemSO>>;
+struct OreDropItem : AbstractLootDropItem<AssetRef<ItemSO>> {};
+using OreLDT = AbstractLootDropTable<OreDropItem, AssetRef<ItemSO>>;
 
 struct PickaxeExpChangedArgs {
     /// The gain; after a level-up, its part beyond that.

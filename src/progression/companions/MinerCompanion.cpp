@@ -40,7 +40,7 @@ ItemName MinerCompanion::RandomItem() const {
 
 void MinerCompanion::OnItemAdded(const InventoryArgs& gain) {
     const int coins = SaturatingInt(std::int64_t{CoinsPerUnit(gain.item->itemName)} * gain.amount);
-    if (!_isBonusCoinsPerOreUnlocked || coins <= 0) {
+    if (!IsBonusCoinsPerOreUnlocked() || coins <= 0) {
         return;
     }
     const LargeNumber value = CoinController::Instance()->CoinValue() * coins;
