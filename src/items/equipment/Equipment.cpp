@@ -14,6 +14,7 @@ namespace soulstride {
 void StatProperties::Members(Record& record) {
     record("type", type);
     record("value", value);
+    record.Require(value >= 0, "a stat is negative");
 }
 
 void Equipment::Durability::Members(Record& record) {
