@@ -1,4 +1,5 @@
 #include "core/startup/TitleScreen.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Figure.h"
 #include "run/segments/Scenery.h"
 #include "scenes/Scenes.h"
@@ -9,7 +10,8 @@ namespace {
 
 void AddRunningHero(Object& scene) {
     Object& hero = scene.AddChild("TitleHero");
-    hero.position = {4.6f, 0};
+    // A very wide window leaves no room under the logo, but some beside it.
+    hero.position = {Camera::Aspect() > 1.9f ? -5.0f : 4.6f, 0};
     hero.scale = Vec2{1.2f};
     Animator& animator = AddFigure(hero, "hero", SortingLayer::HERO);
     animator.SetBool("Grounded", true);
