@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/Input.h"
 
@@ -86,6 +88,42 @@ void Forward(const SDL_Event& event, Vec2 windowSize, Input& input) {
 bool IsBlindFallback() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+Vertex Mix(const Vertex& from, const Vertex& to, float share) {
+    Vertex mixed{glm::mix(from.position, to.position, share), {}, glm::mix(from.uv, to.uv, share)};
+    mixed.uv = glm::clamp(mixed.uv, 0.0f, 1.0f);
+    for (std::size_t i = 0; i < std::size(mixed.color); ++i) {
+        mixed.color[i] = static_cast<std::uint8_t>(std::lround(std::lerp(from.color[i], to.color[i], share)));
+    }
+    return mixed;
+}
+
+/// SDL's own rasteriser, its last resort, multiplies a triangle's area by texture coordinates in 32 bits. Given a large
+/// triangle it reads outside the texture, so it gets large quads as tiles.
+std::vector<Vertex> CutIntoTiles(std::span<const Vertex> vertices) {
+    constexpr float LONGEST_SIDE = 256;
+    std::vector<Vertex> tiles;
+    for (; !vertices.empty(); vertices = vertices.subspan(4)) {
+        const Vec2 sides{glm::distance(vertices[0].position, vertices[1].position),
+                         glm::distance(vertices[0].position, vertices[3].position)};
+        const Vec2 counts = glm::ceil(sides / LONGEST_SIDE);
+        const auto at = [&](float column, float row) {
+            const Vec2 share = Vec2{column, row} / counts;
+            return Mix(Mix(vertices[0], vertices[1], share.x), Mix(vertices[3], vertices[2], share.x), share.y);
+        };
+        for (float y = 0; y < counts.y; ++y) {
+            for (float x = 0; x < counts.x; ++x) {
+                tiles.insert(tiles.end(), {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+            }
+        }
+    }
+    return tiles;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -188,6 +226,13 @@ void Display::SetClip(std::optional<Rect> clip) {
 }
 
 void Display::DrawQuads(Texture* texture, bool additive, std::span<const Vertex> vertices) {
+    std::vector<Vertex> tiles;
+    if (texture && IsSoftware(_renderer)) {
+        vertices = tiles = CutIntoTiles(vertices);
+    }
+    if (vertices.empty()) {
+        return;
+    }
     const std::size_t indexCount = vertices.size() / 4 * 6;
     for (int first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4) {
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
