@@ -58,7 +58,7 @@ void Equipment::Repair() {
 }
 
 void Equipment::IncAffinity(float value, float affinityPerValue) {
-    _affinity = std::min(_affinity + value * affinityPerValue, EternalArmorController::AffinityLimit());
+    _affinity = std::clamp(_affinity + value * affinityPerValue, 0.0f, EternalArmorController::AffinityLimit());
 }
 
 LargeNumber Equipment::ShownValue(EquipmentStats stat) const {

@@ -37,6 +37,7 @@ void Player::EquipmentSaveData::Members(Record& record) {
     record("durability", durability);
     record("level", level);
     record("affinity", affinity);
+    record.Require(affinity >= 0, "the affinity is negative");
 }
 
 }  // namespace soulstride

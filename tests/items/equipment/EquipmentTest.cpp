@@ -163,6 +163,19 @@ TEST(EternalArmor, MigrationResetsOnlyTheSouls) {
     EXPECT_EQ(migrated.baseEternalArmor->ToEquipment()->ToString(), "ETERNAL_ARMOR [CPS_FLAT: 7] [SOULS_FLAT: 100000]");
 }
 
+TEST(EternalArmor, NeverInheritsANegativeValue) {
+    Rig rig;
+    Road::Unlock(Feature::ETERNAL_ARMOR);
+    Gear::Wear(Gear::Piece(SWORD, ONE, {{CPS_FLAT, 80}})).IncAffinity(-10, 1);
+    Gear::Wear(Gear::Piece(SWORD, ONE, {{CPS_FLAT, -80}}));
+    EXPECT_EQ(EternalArmorController::Instance()->Cps(), 0);
+
+    SaveSystem::Instance()->Save();
+    rig.Restart();
+    EXPECT_TRUE(rig.Logged("a stat is negative"));
+    EXPECT_TRUE(Player::Instance()->equipments.empty());
+}
+
 TEST(Repair, TakesIngotsByDamageAndRarityAndRaisesAffinity) {
     using enum ItemName;
     Rig rig;
