@@ -36,7 +36,7 @@ constexpr double THOUGHT_INTERVAL = 3;
 constexpr double SHOPPING_INTERVAL = 10;
 constexpr double REPAIR_INTERVAL = 120;
 constexpr double ROUNDS_INTERVAL = 420;
-constexpr double PATIENCE_FOR_ASCENSION = 50 * 60;
+constexpr double PATIENCE_FOR_ASCENSION = 35 * 60;
 constexpr double LONGEST_AT_FRONTIER = 10 * 60;
 
 constexpr int DEATHS_TO_GIVE_UP = 2;
