@@ -90,9 +90,9 @@ TEST(ShippedData, EveryEffectLoadsAndEveryAnimationFitsItsFigure) {
     EXPECT_FALSE(Assets().LoadAll<EffectSequence>("effects").empty());
     EXPECT_FALSE(Assets().LoadAll<ParticleStyle>("particles").empty());
     for (const std::string& path : Assets().List("animations")) {
-        const Sheet& figure = Art().FindSheet("figures" + path.substr(path.find('/')));
         for (const auto& [name, state] : Assets().Load<AnimationSet>(path).states) {
             for (const auto& [part, track] : state.tracks) {
+                const Sheet& figure = Art().FindSheet("figures" + path.substr(path.find('/')));
                 EXPECT_TRUE(part == "root" || std::ranges::count(figure.sprites, part, &SpriteInfo::id)) << path << part;
             }
         }
