@@ -6,8 +6,10 @@
 #include "progression/hardmode/HardmodeTuning.h"
 #include "run/worlds/ReanimateMenu.h"
 #include "run/worlds/WorldController.h"
+#include "run/worlds/WorldManager.h"
 #include "support/Arena.h"
 #include "ui/hud/HudController.h"
+#include "ui/menu/TabMenu.h"
 
 namespace soulstride {
 
@@ -42,6 +44,12 @@ protected:
         const int before = saves;
         SaveSystem::Instance()->Save();
         return saves > before;
+    }
+
+    bool IsPressable(std::string_view name) {
+        const auto* button = dynamic_cast<const Button*>(rig.FindWidget(name));
+        EXPECT_TRUE(button) << name;
+        return button && button->IsInteractable();
     }
 
     Rig rig;
@@ -107,6 +115,39 @@ TEST_F(Hardmode, TheUsualTopBarIsBackAfterReanimation) {
     EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 25);
     EXPECT_FALSE(HudController::Instance()->IsTopBarHidden());
     EXPECT_FALSE(rig.FindWidget("HardmodeProgress"));
+}
+
+TEST_F(Hardmode, IsNotPreparedWhileTheRoadIsAboutToBeReplaced) {
+    WorldController::Instance()->ChangeWorld(FOREST, true);
+    Mode().InitHardmode(FOREST);
+    EXPECT_FALSE(Mode().IsUnderWay());
+    rig.Advance(2);
+
+    Player::Instance()->TakeDamage(LargeNumber(1e30), false);
+    Mode().InitHardmode(FOREST);
+    EXPECT_FALSE(Mode().IsUnderWay());
+    EXPECT_TRUE(CanSave());
+}
+
+TEST_F(Hardmode, ForbidsTravelAndAscensionFromItsPreparationToItsEnd) {
+    const auto expectWaysOut = [this](bool open) {
+        TabMenu::Instance()->Show(MenuPage::WORLDS);
+        rig.Advance(0.5f);
+        EXPECT_EQ(IsPressable("COAST/SelectWorld"), open);
+        TabMenu::Instance()->Show(MenuPage::ASCENSION);
+        rig.Advance(0.5f);
+        EXPECT_EQ(IsPressable("AscendButton"), open);
+        EXPECT_EQ(IsPressable("OpenReducer"), open);
+        TabMenu::Instance()->Hide();
+    };
+    WorldManager::Instance()->GetWorld(WorldName::COAST)->isUnlocked = true;
+    Mode().InitHardmode(FOREST);
+    expectWaysOut(false);
+    Mode().StartHardmode();
+    expectWaysOut(false);
+    Arena::KillInstantly(rig, 3);
+    rig.Advance(2);
+    expectWaysOut(true);
 }
 
 TEST_F(Hardmode, RefusesAWorldWithoutACourseAndAStartWithoutPreparation) {

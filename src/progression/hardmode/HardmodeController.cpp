@@ -84,8 +84,12 @@ void HardmodeController::CountTowardStart(int kills) {
     }
 }
 
+bool HardmodeController::MayPrepare() const {
+    return !IsUnderWay() && !Player::Instance()->IsDead() && !WorldController::Instance()->IsLeavingWorld();
+}
+
 void HardmodeController::InitHardmode(WorldName worldName) {
-    if (IsUnderWay()) {
+    if (!MayPrepare()) {
         return;
     }
     if (!IsSupported(worldName)) {

@@ -43,6 +43,8 @@ public:
 
     /// Whether that world has segments for a run.
     static bool IsSupported(WorldName worldName);
+    /// Not under a dying hero, nor on the way to a world: the road that comes next would have no start on it.
+    bool MayPrepare() const;
     void InitHardmode(WorldName worldName);
     void StartHardmode();
     void StopHardmode();
@@ -51,7 +53,7 @@ public:
     bool IsInitiated() const { return _isInitiated; }
     bool IsHardmode() const { return _isHardmode; }
     /// Prepared or running: neither the world nor its level may be changed meanwhile.
-    bool IsUnderWay() const { return _isInitiated || _isHardmode; }
+    bool IsUnderWay() const { return IsInitiated() || IsHardmode(); }
     int KillCount() const { return _killCount; }
     int KillsNeeded() const;
     int CurrentWorldHardmodeLevel() const { return GetNextHardmodeLevel(_currentWorld); }
