@@ -79,6 +79,7 @@ TEST_F(Hardmode, IsStartedFromTheWorldMenuAndWonForASoulBonus) {
     Arena::KillInstantly(rig);
     EXPECT_FALSE(Mode().IsUnderWay());
     rig.Advance(2);
+    EXPECT_TRUE(rig.FindWidget("CoinsTotal"));
     rig.Tap("MenuButton");
     rig.Tap("WorldsTab");
     EXPECT_EQ(rig.TextOf("HardmodeSoulBonus"), "Soul bonus: +50%");
@@ -114,6 +115,7 @@ TEST_F(Hardmode, TheUsualTopBarIsBackAfterReanimation) {
     rig.Advance(3);
     EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 25);
     EXPECT_FALSE(HudController::Instance()->IsTopBarHidden());
+    EXPECT_TRUE(rig.FindWidget("CoinsTotal"));
     EXPECT_FALSE(rig.FindWidget("HardmodeProgress"));
 }
 

@@ -3,6 +3,7 @@
 #include "combat/classes/ClassController.h"
 #include "combat/classes/ClassDisplays.h"
 #include "core/helpers/Extensions.h"
+#include "core/save/SaveSystem.h"
 #include "economy/properties/CpsProperty.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
@@ -37,6 +38,7 @@ void TopBarUI::OnCreated() {
     BuildSouls(bar);
     BuildButtons(HudController::Instance()->FeatureButtons());
     Listen();
+    MakeWayForHardmode();
 }
 
 // The groups have widths of their own, so that a number that grows doesn't push its neighbours about.
@@ -104,6 +106,14 @@ void TopBarUI::Listen() {
             _skillMenuButton->SetVisible(true);
         }
     });
+}
+
+/// Hard mode's bar appears in the same place. A lost run announces no end; the change of world after it does.
+void TopBarUI::MakeWayForHardmode() {
+    HardmodeController::Instance()->OnStart.Subscribe(this, &TopBarUI::Hide);
+    HardmodeController::Instance()->OnEnd.Subscribe(this, &TopBarUI::Show);
+    WorldController::Instance()->onWorldChanged.Subscribe(this, &TopBarUI::Show);
+    SaveSystem::Instance()->onDataProcessed.Subscribe(this, &TopBarUI::Show);
 }
 
 void TopBarUI::UpdateUI() {

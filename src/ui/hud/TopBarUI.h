@@ -25,6 +25,7 @@ private:
     void BuildButtons(Widget& row);
     Button& AddPageButton(Widget& row, std::string name, Sprite icon, MenuPage page);
     void Listen();
+    void MakeWayForHardmode();
     void UpdateWorld();
     void UpdateSouls();
     void UpdateButtons();
