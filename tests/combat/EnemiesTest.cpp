@@ -13,6 +13,7 @@
 #include "run/worlds/WorldController.h"
 #include "support/Arena.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 
@@ -102,7 +103,7 @@ TEST(EnemyLevels, TenKillsTakeOneLevelOffOnceInEachAscensionAndForGood) {
     DebugGlobals::Instance()->xpMultiplicator = 0;
     WorldController::Instance()->IncCurrentWorldLevel(39);
     Arena::KillInstantly(rig, 10);
-    Road::Unlock(Feature::REDUCE_ENEMY_LEVEL);
+    SwitchOn(Feature::REDUCE_ENEMY_LEVEL);
     Arena::KillInstantly(rig, 9);
     EXPECT_EQ(enemyLevel(), 40);
     EXPECT_EQ(rig.TextOf("EnemyLevelProgress"), "9/10");

@@ -11,6 +11,7 @@
 #include "run/movement/MovementController.h"
 #include "support/Arena.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 
@@ -91,7 +92,7 @@ TEST_F(Fight, TapsAreRateLimitedAndIgnoredWhileHurt) {
 }
 
 TEST_F(Fight, ACriticalHitDoubles) {
-    Road::Unlock(Feature::CRIT_CHANCE);
+    SwitchOn(Feature::CRIT_CHANCE);
     CritChanceProperty::Instance()->SetCount(10);
     const Enemy& enemy = Begin(1e6);
     Dice().Fix(0.0f);
@@ -157,7 +158,7 @@ TEST_F(Fight, AWeakEnemyDiesOfTheHerosTouch) {
 }
 
 TEST_F(Fight, AStompOpensTheFightWithItsDamage) {
-    Road::Unlock(Feature::STOMP_ATTACK);
+    SwitchOn(Feature::STOMP_ATTACK);
     Arena::TuneCobra(1e6, 1, 100);
     Enemy& enemy = Arena::Summon(rig, EnemyType::COBRA);
     enemy.GetObject().position.x = 0;

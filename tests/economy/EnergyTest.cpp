@@ -5,6 +5,7 @@
 #include "economy/energy/EnergyController.h"
 #include "economy/wallet/CurrencyController.h"
 #include "run/worlds/WorldController.h"
+#include "support/Unlocks.h"
 #include "support/Workshop.h"
 
 namespace soulstride {
@@ -25,7 +26,7 @@ TEST(Energy, GeneratorsUnlockByTheTreeAndByLevelsAndRunInRealTime) {
     EXPECT_TRUE(Energy().Generator(2).IsUnlocked());
     EXPECT_FALSE(Energy().Generator(1).IsUnlocked());
 
-    Unlock(Feature::ENERGY_GENERATOR);
+    SwitchOn(Feature::ENERGY_GENERATOR);
     rig.Advance(9.9f);
     EXPECT_EQ(rig.TextOf("TotalEnergy"), "0");
     rig.Advance(20.5f);
@@ -49,7 +50,7 @@ TEST(Energy, TheBonusesNeedTheFeature) {
     const LargeNumber coinValue = CoinController::Instance()->CoinValue();
     Energy().Generator(1).OnTimerFinished(1e6);
     EXPECT_EQ(Energy().CoinsMultiplier(), 1);
-    Unlock(Feature::ENERGY_GENERATOR);
+    SwitchOn(Feature::ENERGY_GENERATOR);
     EXPECT_NEAR(Energy().DamageMultiplier(), 1.12, 1e-4);
     EXPECT_NEAR(Energy().HealthMultiplier(), 1.12, 1e-4);
     EXPECT_NEAR(Energy().SoulsMultiplier(), 1.6, 1e-4);

@@ -7,6 +7,7 @@
 #include "engine/data/Assets.h"
 #include "progression/companions/HunterCompanion.h"
 #include "progression/companions/MinerCompanion.h"
+#include "support/Unlocks.h"
 #include "support/Workshop.h"
 
 namespace soulstride {
@@ -39,7 +40,7 @@ TEST(Companions, TimeAwayFillsTheFreeSlotsAndCollectingEmptiesThem) {
     MinerCompanion& miner = *MinerCompanion::Instance();
     miner.IncUnlockedSlotsCount();
     miner.IncUnlockedSlotsCount();
-    Unlock(Feature::COMPANION_MINER);
+    SwitchOn(Feature::COMPANION_MINER);
     for (const auto& [hoursAway, stacks] : {std::pair{0.9, 0u}, {1.2, 2u}, {50.0, 3u}}) {
         rig.Suspend(hoursAway * 3600);
         rig.Advance(0.5f);
@@ -59,7 +60,7 @@ TEST(Companions, ALevelCostsSoulStonesAndARotatingMaterial) {
     SetMinerTuning();
     MinerCompanion& miner = *MinerCompanion::Instance();
     EXPECT_EQ(miner.CoinValueBonusFactor(), 1);
-    Unlock(Feature::COMPANION_MINER);
+    SwitchOn(Feature::COMPANION_MINER);
     miner.DEBUG_SetLevel(18);
     CurrencyController::Instance()->RefundSoulStones(100);
     Give({{CopperOre, 25}, {IronOre, 10}, {GoldOre, 9}});

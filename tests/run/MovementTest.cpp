@@ -11,6 +11,7 @@
 #include "run/movement/MovementController.h"
 #include "run/movement/SpeedIndicator.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 #include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
@@ -142,7 +143,7 @@ TEST_F(Movement, TheSpeedIndicatorCyclesItsModesOnceUnlocked) {
     run.IncSpeed(2);
     rig.Tap("SpeedButton");
     EXPECT_EQ(SpeedIndicator::Instance()->Mode(), AUTO_SCRAP);
-    Road::Unlock(Feature::INSTANT_KILL_SPEED_BOOST);
+    SwitchOn(Feature::INSTANT_KILL_SPEED_BOOST);
     rig.Tap("SpeedButton");
     EXPECT_EQ(SpeedIndicator::Instance()->Mode(), NO_AUTO_SCRAP);
     rig.Tap("SpeedButton");

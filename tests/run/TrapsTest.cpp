@@ -8,6 +8,7 @@
 #include "run/traps/Destructible.h"
 #include "run/traps/TrapTuning.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(Traps, TheBlockChanceSoftensThemOnceUnlocked) {
     blocking->SetCount(10);
     const float chance = blocking->GetModifiedValue().ToFloat();
     ASSERT_GT(chance, 0.01f);
-    Road::Unlock(Feature::BLOCK_CHANCE_REDUCES_TRAP_DAMAGE);
+    SwitchOn(Feature::BLOCK_CHANCE_REDUCES_TRAP_DAMAGE);
     LayTrap("spikes");
     ASSERT_TRUE(Road::RunTo(rig, 30));
     EXPECT_NEAR(hero.GetHealthRatio(), 1 - 0.1f * (1 - chance), 0.0001f);
@@ -62,7 +63,7 @@ TEST_F(Traps, OnlyAStompBreaksACrate) {
     Dice().Fix(0.1f);
     Road::LayCustom(R"("crates": [[5, 0]])");
     EXPECT_FALSE(Find<Destructible>());
-    Road::Unlock(Feature::DESTRUCTIBLE_OBJECTS);
+    SwitchOn(Feature::DESTRUCTIBLE_OBJECTS);
     Road::LayCustom(R"("crates": [[5, 0], [25, 0]])");
     ASSERT_TRUE(Road::RunTo(rig, 10));
     EXPECT_EQ(paid, 0);

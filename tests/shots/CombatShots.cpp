@@ -8,6 +8,7 @@
 #include "support/Arena.h"
 #include "support/Road.h"
 #include "support/Shots.h"
+#include "support/Unlocks.h"
 #include "ui/kit/Kit.h"
 
 namespace soulstride {
@@ -84,7 +85,7 @@ const Shot GET_READY{"combat_hardmode_ready", PrepareHardmode};
 
 const Shot HARDMODE{"combat_hardmode", [](Rig& rig) {
                         Arena::TuneCobra(1, 1, 1).drops->EquipmentDrops().dropChance = -1;
-                        Road::Unlock(Feature::REDUCE_ENEMY_LEVEL);
+                        SwitchOn(Feature::REDUCE_ENEMY_LEVEL);
                         PrepareHardmode(rig);
                         HardmodeController::Instance()->StartHardmode();
                         Arena::KillInstantly(rig, 7);

@@ -5,6 +5,7 @@
 #include "support/Gear.h"
 #include "support/Road.h"
 #include "support/Shots.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 
@@ -28,7 +29,7 @@ void TapAndSettle(Rig& rig, const std::string& widget) {
 
 /// A veteran's outfit, with the longest lists and numbers that a card must hold.
 void Dress() {
-    Road::Unlock(Feature::ETERNAL_ARMOR);
+    SwitchOn(Feature::ETERNAL_ARMOR);
     Gear::Give(ItemName::Hammer);
     Gear::Wear(Gear::Piece(SWORD, ONE, {{CPS_FLAT, 5230}, {DAMAGE_FLAT, 91'500}, {SOULS_FLAT, 640}})).SetAffinity(60);
     int wear = 0;
@@ -102,7 +103,7 @@ const Shot OFFER{"equipment_offer", [](Rig& rig) {
 
 const Shot FIRST_OFFER{
     "equipment_offer_first", [](Rig& rig) {
-        Road::Unlock(Feature::SCRAP_METAL);
+        SwitchOn(Feature::SCRAP_METAL);
         EquipmentUI::Instance()->UpdateUI(Gear::Piece(BOOTS, THREE, {{HEALTH_FLAT, 14}, {SOULS_FLAT, 2}}));
         rig.drawing = true;  // Lets the sparkles play out.
         rig.Advance(1.5f);
@@ -123,7 +124,7 @@ const Shot BAG_TOOL{"inventory_tool", [](Rig& rig) {
                     }};
 
 const Shot MINING{"mining", [](Rig& rig) {
-                      Road::Unlock(Feature::SPAWN_ORES);
+                      SwitchOn(Feature::SPAWN_ORES);
                       Gear::Give(ItemName::Pickaxe);
                       Road::LayCustom(R"("ore": [{"at": [5, 0], "chance": 1}])");
                       (void)rig.AdvanceUntil(
@@ -133,7 +134,7 @@ const Shot MINING{"mining", [](Rig& rig) {
                   }};
 
 const Shot POWER_UPS{"power_ups", [](Rig& rig) {
-                         Road::Unlock(Feature::SPAWN_ORES);
+                         SwitchOn(Feature::SPAWN_ORES);
                          PowerUpController::Instance()->DEBUG_AddSpawnChance(1);
                          Road::LayCustom(R"("ore": [{"at": [3, 0], "chance": 1}], "powerUps": [[-3, 3], [7, 4]])");
                          for (const auto type : {PowerUpType::DAMAGE, PowerUpType::DOUBLE_SOULS,

@@ -8,6 +8,7 @@
 #include "progression/companions/MinerCompanion.h"
 #include "run/mining/ResourceNodeController.h"
 #include "support/Shots.h"
+#include "support/Unlocks.h"
 #include "support/Workshop.h"
 
 namespace soulstride {
@@ -43,7 +44,7 @@ void Train(BaseCompanion& companion, int level) {
 }
 
 void OpenEnergy(Rig& rig) {
-    Unlock(Feature::ENERGY_GENERATOR);
+    SwitchOn(Feature::ENERGY_GENERATOR);
     EnergyController& energy = *EnergyController::Instance();
     for (const int tier : {3, 2, 1}) {
         energy.Generator(tier).Unlock();
@@ -126,13 +127,13 @@ const Shot ALCHEMY_UPGRADES{"alchemy_upgrades", [](Rig& rig) {
                             }};
 
 const Shot FIRST_COMPANION{"companions_first", [](Rig& rig) {
-                               Unlock(Feature::COMPANION_HUNTER);
+                               SwitchOn(Feature::COMPANION_HUNTER);
                                Open(rig, MenuPage::COMPANIONS);
                            }};
 
 const Shot COMPANIONS{"companions_both", [](Rig& rig) {
-                          Unlock(Feature::COMPANION_HUNTER);
-                          Unlock(Feature::COMPANION_MINER);
+                          SwitchOn(Feature::COMPANION_HUNTER);
+                          SwitchOn(Feature::COMPANION_MINER);
                           Train(*HunterCompanion::Instance(), 43);
                           Train(*MinerCompanion::Instance(), 21);
                           HunterCompanion::Instance()->DEBUG_GenerateItems();

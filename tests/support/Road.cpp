@@ -82,12 +82,4 @@ void Road::StompOn(Rig& rig, float x) {
     }
 }
 
-void Road::Unlock(Feature feature) {
-    for (auto* effect : GraphManager::Instance()->GetEffects<NodeEffect_UnlockFeature>()) {
-        if (effect->feature == feature) {
-            effect->OnActivation();
-        }
-    }
-}
-
 }  // namespace soulstride

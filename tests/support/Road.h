@@ -26,8 +26,6 @@ float Progress();
 Enemy* RunIntoFight(Rig& rig);
 /// Jumps, and dives onto the place `x`.
 void StompOn(Rig& rig, float x);
-/// Switches on the world tree's effect for a feature.
-void Unlock(Feature feature);
 
 }  // namespace Road
 

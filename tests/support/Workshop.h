@@ -22,15 +22,6 @@ inline int Held(ItemName item) {
     return Inventory::Instance()->GetItemCount(item);
 }
 
-/// Switches the feature on until the game quits, without buying its node.
-inline void Unlock(Feature feature) {
-    for (auto* effect : GraphManager::Instance()->GetEffects<NodeEffect_UnlockFeature>()) {
-        if (effect->feature == feature) {
-            effect->OnActivation();
-        }
-    }
-}
-
 inline void Open(Rig& rig, MenuPage page) {
     TabMenu::Instance()->Show(page);
     rig.Advance(0.5f);

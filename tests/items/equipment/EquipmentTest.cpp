@@ -14,6 +14,7 @@
 #include "run/worlds/WorldController.h"
 #include "support/Gear.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 #include "ui/menu/TabMenu.h"
 
 namespace soulstride {
@@ -47,7 +48,7 @@ TEST(EquipmentFactory, ValuesFollowLevelAndRarity) {
         EXPECT_NEAR(EquipmentFactory::Instance()->DEBUG_GetValue(rarity, level, stat).ToDouble(), expected, 1e-4)
             << EnumName(stat) << " at level " << level;
     }
-    Road::Unlock(Feature::MORE_CRIT_ON_EQUIPMENT);
+    SwitchOn(Feature::MORE_CRIT_ON_EQUIPMENT);
     EXPECT_EQ(EquipmentFactory::Instance()->DEBUG_GetValue(FIVE, 1, CRIT_CHANCE_FLAT), 6);
 }
 
@@ -94,7 +95,7 @@ TEST(EquipmentDialog, TakesOnlyHeldChoicesAndLosesNoWaitingPiece) {
     rig.Tap("AcceptEquipment");
     EXPECT_TRUE(Player::Instance()->equipments.empty());
 
-    Road::Unlock(Feature::SCRAP_METAL);
+    SwitchOn(Feature::SCRAP_METAL);
     rig.Hold("AcceptEquipment", 3);
     EXPECT_EQ(Player::Instance()->equipments.size(), 1u);
     EXPECT_EQ(Time().scale, 0);
@@ -141,7 +142,7 @@ TEST(EternalArmor, InheritsByAffinityScalesWithPotentialAndSurvivesARestart) {
     Gear::Wear(Gear::Piece(SWORD, ONE, {{DAMAGE_FLAT, 999}})).SetAffinity(100);
     Gear::Wear(Gear::Piece(SWORD, ONE, {{DAMAGE_FLAT, 1600}, {CPS_FLAT, 80}})).SetAffinity(25);
     EXPECT_FALSE(armor()->HasEternalArmor());
-    Road::Unlock(Feature::ETERNAL_ARMOR);
+    SwitchOn(Feature::ETERNAL_ARMOR);
     Gear::Wear(Gear::Piece(SWORD, ONE));
     EXPECT_EQ(armor()->Damage(), 400);
     EXPECT_EQ(armor()->Cps(), 20);

@@ -9,6 +9,7 @@
 #include "items/drops/DropsSO.h"
 #include "support/Gear.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 
@@ -66,7 +67,7 @@ TEST(Inventory, RemovalsAreAllOrNothing) {
 
 TEST(Inventory, LoadingReplacesTheStoreKeepsItsOrderAndSkipsUnknownItems) {
     Rig rig;
-    Road::Unlock(Feature::SCRAP_METAL);
+    SwitchOn(Feature::SCRAP_METAL);
     Gear::Wear(Gear::Piece(EquipmentType::SWORD, RarityStars::FOUR));
     const std::vector order{Seaweed, Bone, Meat, Stone, Claws};
     for (const ItemName item : order) {
@@ -94,8 +95,8 @@ TEST(Inventory, AReplacedPieceBecomesScrapOnceThatIsUnlocked) {
     Gear::Wear(Gear::Piece(EquipmentType::SWORD, RarityStars::NINE));
     Gear::Wear(Gear::Piece(EquipmentType::SWORD, RarityStars::FOUR));
     EXPECT_EQ(Gear::Held(ScrapMetal), 0);
-    Road::Unlock(Feature::SCRAP_METAL);
-    Road::Unlock(Feature::ETERNAL_ARMOR);
+    SwitchOn(Feature::SCRAP_METAL);
+    SwitchOn(Feature::ETERNAL_ARMOR);
     Gear::Wear(Gear::Piece(EquipmentType::SWORD, RarityStars::ONE));
     EXPECT_EQ(Gear::Held(ScrapMetal), 4);
 }

@@ -12,6 +12,7 @@
 #include "run/traps/Destructible.h"
 #include "support/Gear.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 
@@ -116,7 +117,7 @@ TEST_F(Loot, TheRunResumesWhenNoPieceCanBeMade) {
 }
 
 TEST_F(Loot, ABoostedRunScrapsWithoutAsking) {
-    Road::Unlock(Feature::SCRAP_METAL);
+    SwitchOn(Feature::SCRAP_METAL);
     run.IncSpeed(2);
     Kill(0.01f);
     rig.Advance(1);

@@ -7,6 +7,7 @@
 #include "run/movement/MovementController.h"
 #include "support/Gear.h"
 #include "support/Road.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 
@@ -21,7 +22,7 @@ bool IsMining() {
 class Mining : public testing::Test {
 protected:
     ResourceNode& RunIntoNode() {
-        Road::Unlock(Feature::SPAWN_ORES);
+        SwitchOn(Feature::SPAWN_ORES);
         Gear::Give(ItemName::Pickaxe);
         Road::LayCustom(ONE_NODE);
         EXPECT_TRUE(rig.AdvanceUntil(IsMining, 10));
@@ -34,7 +35,7 @@ protected:
 TEST_F(Mining, NodesNeedTheUnlockAndStopOnlyAHeroWithAPickaxe) {
     Road::LayCustom(ONE_NODE);
     EXPECT_EQ(Find<ResourceNode>(), nullptr);
-    Road::Unlock(Feature::SPAWN_ORES);
+    SwitchOn(Feature::SPAWN_ORES);
     Road::LayCustom(ONE_NODE);  // Its spawn points are made long after the world tree was loaded.
     ASSERT_NE(Find<ResourceNode>(), nullptr);
     EXPECT_TRUE(Find<ResourceNode>()->GetObject().Child("MissingPickaxe")->IsActive());
@@ -56,7 +57,7 @@ TEST_F(Mining, TapsAndAHoldEmptyTheNodeAndTheRunGoesOn) {
 
 TEST_F(Mining, ACritCountsDoubleButNeverYieldsMoreThanIsLeft) {
     ResourceNode& node = RunIntoNode();
-    Road::Unlock(Feature::MINING_BONUS_XP_ON_CRIT);
+    SwitchOn(Feature::MINING_BONUS_XP_ON_CRIT);
     PickaxeController& pickaxe = *PickaxeController::Instance();
     while (pickaxe.XpLimit() < 200) {  // So that no level is gained on the way.
         pickaxe.IncLevel();
