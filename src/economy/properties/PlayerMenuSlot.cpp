@@ -15,14 +15,12 @@
 
 namespace soulstride {
 
+using Extensions::ToStringFormatted;
+
 namespace {
 
-std::string Whole(LargeNumber value) {
-    return Extensions::ToStringFormatted(value, true, 2);
-}
-
 std::string Precise(LargeNumber value) {
-    return Extensions::ToStringFormatted(value, false, 2);
+    return ToStringFormatted(value, false, 2);
 }
 
 std::string TotalOf(const AbstractBulkProperty& property) {
@@ -31,13 +29,14 @@ std::string TotalOf(const AbstractBulkProperty& property) {
         case BulkPropertyType::BLOCKING:
             return Precise(property.GetModifiedValue() * 100) + "%";
         case BulkPropertyType::HEALTH:
-            return Whole(Player::Instance()->GetHealthSystem()->CurrentHP()) + "/" + Whole(property.GetModifiedValue());
+            return ToStringFormatted(Player::Instance()->GetHealthSystem()->CurrentHP()) + "/" +
+                   ToStringFormatted(property.GetModifiedValue());
         case BulkPropertyType::CPS:
-            return Whole(CpsProperty::Instance()->Cps());
+            return ToStringFormatted(CpsProperty::Instance()->Cps());
         case BulkPropertyType::SOULS:
-            return Whole(SoulsProperty::Instance()->SoulValue());
+            return ToStringFormatted(SoulsProperty::Instance()->SoulValue());
         default:
-            return Whole(property.GetModifiedValue());
+            return ToStringFormatted(property.GetModifiedValue());
     }
 }
 
@@ -128,7 +127,7 @@ void PlayerMenuSlot::UpdateOffer() {
         gain = CurrencyController::WithCoinBonus(gain);
     }
     _amountUI->SetText("(+" + Precise(gain) + ")");
-    _priceUI->SetText(Whole(_bulkProperty.GetPrice()));
+    _priceUI->SetText(ToStringFormatted(_bulkProperty.GetPrice()));
     _bulkSizeUI->SetText(fmt::format("{}x", levels));
     _upgradeButton->SetInteractable(_bulkProperty.CanPurchase());
 }

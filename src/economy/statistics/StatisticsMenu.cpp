@@ -15,6 +15,8 @@
 
 namespace soulstride {
 
+using Extensions::ToStringFormatted;
+
 namespace {
 
 using StatisticData = Statistics::StatisticData;
@@ -28,10 +30,6 @@ const StatisticData& Lifetime() {
 
 const StatisticData& Current() {
     return Statistics::Instance()->CurrentAscension();
-}
-
-std::string Formatted(LargeNumber value, int decimals = 2) {
-    return Extensions::ToStringFormatted(value, true, decimals);
 }
 
 std::string Percent(float fraction, std::string_view pattern) {
@@ -102,17 +100,18 @@ void StatisticsMenu::BuildCoins(Widget& card) {
     addSource("CoinsFromEnemies", &StatisticData::coinsCollectedFromEnemy);
     addSource("CoinsOffline", &StatisticData::coinsCollectedOffline);
     addSource("CoinsFromOther", &StatisticData::coinsCollectedFromOther);
-    AddLine(card, "CoinsTotal", {[] { return Formatted(Lifetime().CoinsCollectedTotal(), 0); }});
+    AddLine(card, "CoinsTotal", {[] { return ToStringFormatted(Lifetime().CoinsCollectedTotal(), true, 0); }});
     AddLine(card, "Earnings",
-            {[] { return Formatted(Current().coins, 0); }, [] { return Formatted(Lifetime().coins, 0); }});
+            {[] { return ToStringFormatted(Current().coins, true, 0); },
+             [] { return ToStringFormatted(Lifetime().coins, true, 0); }});
 }
 
 void StatisticsMenu::BuildSouls(Widget& card) {
     AddLine(card, "SoulsGathered",
-            {[] { return Formatted(Current().souls); }, [] { return Formatted(Lifetime().souls); }});
+            {[] { return ToStringFormatted(Current().souls); }, [] { return ToStringFormatted(Lifetime().souls); }});
     AddLine(card, "SoulStones",
-            {[] { return Formatted(CurrencyController::Instance()->GetSoulStoneStock()); },
-             [] { return Formatted(Lifetime().soulStones); }});
+            {[] { return ToStringFormatted(CurrencyController::Instance()->GetSoulStoneStock()); },
+             [] { return ToStringFormatted(Lifetime().soulStones); }});
 }
 
 void StatisticsMenu::BuildSoulBonuses(Widget& card) {
@@ -131,12 +130,12 @@ void StatisticsMenu::BuildSoulBonuses(Widget& card) {
 void StatisticsMenu::BuildIncome(Widget& card) {
     const auto stoneBonus = [] {
         const LargeNumber percent = CurrencyController::COIN_BONUS_PER_SOUL_STONE * Lifetime().soulStones * 100;
-        return Extensions::ToStringFormatted(percent, false, 2) + "%";
+        return ToStringFormatted(percent, false, 2) + "%";
     };
-    AddLine(card, "CoinValue", {[] { return Formatted(CoinController::Instance()->CoinValue(), 0); }});
-    AddLine(card, "Cps", {[] { return Formatted(CpsProperty::Instance()->Cps()); }});
+    AddLine(card, "CoinValue", {[] { return ToStringFormatted(CoinController::Instance()->CoinValue(), true, 0); }});
+    AddLine(card, "Cps", {[] { return ToStringFormatted(CpsProperty::Instance()->Cps()); }});
     AddLine(card, "SoulStoneBonus", {stoneBonus});
-    AddLine(card, "SoulsPerEnemy", {[] { return Formatted(SoulsProperty::Instance()->SoulValue()); }});
+    AddLine(card, "SoulsPerEnemy", {[] { return ToStringFormatted(SoulsProperty::Instance()->SoulValue()); }});
 }
 
 void StatisticsMenu::AddLine(Widget& card, const std::string& name, std::initializer_list<Source> sources) {

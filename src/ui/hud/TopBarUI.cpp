@@ -19,11 +19,9 @@
 
 namespace soulstride {
 
-namespace {
+using Extensions::ToStringFormatted;
 
-std::string Formatted(LargeNumber value) {
-    return Extensions::ToStringFormatted(value, true, 2);
-}
+namespace {
 
 std::string CurrentWorldName() {
     return WorldManager::GetLocalizedWorldName(WorldController::Instance()->GetCurrentWorld());
@@ -118,8 +116,8 @@ void TopBarUI::MakeWayForHardmode() {
 
 void TopBarUI::UpdateUI() {
     UpdateWorld();
-    _coinsTotalUI->SetText(Formatted(CurrencyController::Instance()->Coins()));
-    _cpsUI->SetText(Formatted(CpsProperty::Instance()->Cps()) + "/s");
+    _coinsTotalUI->SetText(ToStringFormatted(CurrencyController::Instance()->Coins()));
+    _cpsUI->SetText(ToStringFormatted(CpsProperty::Instance()->Cps()) + "/s");
     UpdateSouls();
     UpdateButtons();
 }
@@ -128,7 +126,7 @@ void TopBarUI::UpdateWorld() {
     const WorldController& worlds = *WorldController::Instance();
     const bool hasLevels = worlds.GetCurrentWorld() != WorldName::DEATH_REALM;
     _worldNameUI->Bind(CurrentWorldName);
-    _worldLevelUI->SetText("Lv. " + Formatted(worlds.GetCurrentWorldLevel())).SetVisible(hasLevels);
+    _worldLevelUI->SetText("Lv. " + ToStringFormatted(worlds.GetCurrentWorldLevel())).SetVisible(hasLevels);
     _levelProgressSlider->SetVisible(hasLevels);
 }
 
@@ -138,8 +136,8 @@ void TopBarUI::UpdateSouls() {
     const LargeNumber stock = wallet.GetSoulStoneStock();
     const LargeNumber gathered = LargeNumber::Max(0, lifetime.souls - wallet.SumSouls(stock + lifetime.soulStones));
     const LargeNumber needed = wallet.SoulsNeededForNextSoulStone();
-    _soulStonesTotalUI.amount->SetText(Formatted(wallet.SoulStones()) + " (+" + Formatted(stock) + ")");
-    _soulCountUI.label->SetText(Formatted(gathered) + " / " + Formatted(needed));
+    _soulStonesTotalUI.amount->SetText(ToStringFormatted(wallet.SoulStones()) + " (+" + ToStringFormatted(stock) + ")");
+    _soulCountUI.label->SetText(ToStringFormatted(gathered) + " / " + ToStringFormatted(needed));
     _soulCountUI.bar->SetValue((gathered / needed).ToFloat());
 }
 
