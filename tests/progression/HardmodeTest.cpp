@@ -46,7 +46,7 @@ protected:
         return saves > before;
     }
 
-    bool IsPressable(std::string_view name) {
+    bool IsPressable(const std::string& name) {
         const auto* button = dynamic_cast<const Button*>(rig.FindWidget(name));
         EXPECT_TRUE(button) << name;
         return button && button->IsInteractable();
@@ -135,14 +135,14 @@ TEST_F(Hardmode, ForbidsTravelAndAscensionFromItsPreparationToItsEnd) {
     const auto expectWaysOut = [this](bool open) {
         TabMenu::Instance()->Show(MenuPage::WORLDS);
         rig.Advance(0.5f);
-        EXPECT_EQ(IsPressable("COAST/SelectWorld"), open);
+        EXPECT_EQ(IsPressable("CoastSlot/SelectWorld"), open);
         TabMenu::Instance()->Show(MenuPage::ASCENSION);
         rig.Advance(0.5f);
         EXPECT_EQ(IsPressable("AscendButton"), open);
         EXPECT_EQ(IsPressable("OpenReducer"), open);
         TabMenu::Instance()->Hide();
     };
-    WorldManager::Instance()->GetWorld(WorldName::COAST)->isUnlocked = true;
+    WorldManager::Instance()->GetWorld(WorldName::COAST)->isLocked = false;
     Mode().InitHardmode(FOREST);
     expectWaysOut(false);
     Mode().StartHardmode();

@@ -7,7 +7,6 @@
 #include "combat/fight/CombatController.h"
 #include "combat/fight/StompAttack.h"
 #include "engine/data/Assets.h"
-#include "progression/tree/GraphManager.h"
 #include "run/hero/Player.h"
 #include "run/movement/MovementController.h"
 #include "run/segments/LevelSegmentSpawner.h"

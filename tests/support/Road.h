@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "progression/features/Feature.h"
 #include "support/Rig.h"
 
 namespace soulstride {

@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "items/inventory/Inventory.h"
-#include "progression/tree/GraphManager.h"
 #include "support/Rig.h"
 #include "ui/menu/TabMenu.h"
 
