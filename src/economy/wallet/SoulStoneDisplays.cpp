@@ -35,7 +35,7 @@ void DisplaySoulStoneStock::OnDisabled() {
 
 void DisplaySoulStoneStock::UpdateUI() {
     const LargeNumber stock = CurrencyController::Instance()->GetSoulStoneStock();
-    GetObject().Get<Text>()->SetText(Extensions::ToStringFormatted(stock, true, 2));
+    GetObject().Get<Text>()->SetText(_prefix + Extensions::ToStringFormatted(stock, true, 2));
 }
 
 }  // namespace soulstride

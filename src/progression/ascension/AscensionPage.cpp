@@ -5,6 +5,7 @@
 #include "core/helpers/Extensions.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
+#include "economy/wallet/SoulStoneDisplays.h"
 #include "progression/ascension/AscencionController.h"
 #include "progression/ascension/AscensionDialog.h"
 #include "progression/ascension/MaxLevelReducer.h"
@@ -84,7 +85,7 @@ void AscensionPage::BuildHeaders() {
     const Kit::IconAmount stones =
         Kit::Amount(menu.Header(MenuPage::ASCENSION), "icons/currency/soul_stone", Theme::VALUE.Sized(32), 48);
     stones.group->Padding(16, 0);
-    _soulStonesUI = &stones.amount->SetColor(Theme::VIOLET);
+    stones.amount->SetColor(Theme::VIOLET).GetObject().Add<DisplaySoulStones>();
 }
 
 void AscensionPage::BuildReward(Widget& card) {
@@ -96,8 +97,8 @@ void AscensionPage::BuildReward(Widget& card) {
     altar.Add<Image>("Glow", "ui/kit/glow", Theme::VIOLET.WithAlpha(0.6f)).Place(At::CENTER).Size(230, 230);
     Kit::Icon(altar, "icons/currency/soul_stone", 140).Place(At::CENTER);
 
-    _rewardUI =
-        &card.Add<Text>("AscensionReward", Theme::ON_BUTTON.Sized(60)).SetColor(Theme::VIOLET).Align(At::CENTER);
+    Text& reward = card.Add<Text>("AscensionReward", Theme::ON_BUTTON.Sized(60));
+    reward.SetColor(Theme::VIOLET).Align(At::CENTER).GetObject().Add<DisplaySoulStoneStock>("+");
     _benefitUI = &Kit::Label(card, Theme::GAIN.Sized(22)).Align(At::CENTER);
     _nextStone = Kit::Bar(card, "NextStone", Kit::Fill::SOUL);
     _ascendButton = Kit::TextButton(card, "AscendButton", "Ascension/Ascend", Kit::Tone::MAGIC).button;
@@ -124,8 +125,6 @@ void AscensionPage::ShowReward() {
         return ToStringFormatted(LargeNumber::Round(stones * CurrencyController::COIN_BONUS_PER_SOUL_STONE * 100));
     };
 
-    _soulStonesUI->SetText(ToStringFormatted(wallet.SoulStones()));
-    _rewardUI->SetText("+" + ToStringFormatted(stock));
     _benefitUI->SetText(Localize("Ascension/Income", {bonusOf(taken), bonusOf(taken + stock)}));
     _nextStone.bar->SetValue((spare / price).ToFloat());
     _nextStone.label->SetText(Localize("Ascension/NextStone", {ToStringFormatted(spare), ToStringFormatted(price)}));

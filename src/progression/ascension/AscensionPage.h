@@ -15,8 +15,6 @@ private:
     void BuildReducerRow(Widget& parent);
     void ShowReward();
 
-    Text* _soulStonesUI = nullptr;
-    Text* _rewardUI = nullptr;
     Text* _benefitUI = nullptr;
     Kit::LabeledBar _nextStone;
     Button* _ascendButton = nullptr;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/helpers/Extensions.h"
 #include "core/input/PinchZoom.h"
-#include "economy/wallet/CurrencyController.h"
+#include "economy/wallet/SoulStoneDisplays.h"
 #include "progression/tree/NodeButton.h"
 #include "progression/tree/NodeConnectionDrawer.h"
 #include "progression/tree/SkillTree.h"
@@ -36,8 +35,7 @@ void WorldTreePage::OnCreated() {
     Widget& header = TabMenu::Instance()->Header(MenuPage::WORLD_TREE);
     const Kit::IconAmount stones = Kit::Amount(header, "icons/currency/soul_stone", Theme::VALUE.Sized(32), 48);
     stones.group->Padding(16, 0);
-    _soulStonesUI = &stones.amount->SetColor(Theme::VIOLET);
-    CurrencyController::Instance()->onSoulStonesChanged.Subscribe(this, &WorldTreePage::ShowSoulStones);
+    stones.amount->SetColor(Theme::VIOLET).GetObject().Add<DisplaySoulStones>();
 
     Image& sky = GetObject().Get<Widget>()->Add<Image>("Sky", "ui/world_tree/sky");
     sky.stretched = true;
@@ -48,7 +46,6 @@ void WorldTreePage::OnCreated() {
 
 void WorldTreePage::OnEnabled() {
     SkillTree::Instance()->UpdateLocks();
-    ShowSoulStones();
     if (!_hasButtons && !SkillTree::Instance()->Nodes().empty()) {
         BuildNodeButtons();
         LookAtCheapestOffer();
@@ -79,10 +76,6 @@ void WorldTreePage::LookAtCheapestOffer() {
         return std::pair{node->State() != NodeState::UNLOCKED, node->Price()};
     };
     _view->CenterOn(_connectionDrawer->PlaceOf(*std::ranges::min(SkillTree::Instance()->Nodes(), {}, rank)));
-}
-
-void WorldTreePage::ShowSoulStones() {
-    _soulStonesUI->SetText(Extensions::ToStringFormatted(CurrencyController::Instance()->SoulStones()));
 }
 
 }  // namespace soulstride

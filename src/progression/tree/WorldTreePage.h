@@ -6,7 +6,6 @@ namespace soulstride {
 
 class NodeConnectionDrawer;
 class ScrollView;
-class Text;
 class Widget;
 class WorldTreeNodeInfo;
 
@@ -19,12 +18,10 @@ private:
     void BuildMap(Widget& frame);
     void BuildNodeButtons();
     void LookAtCheapestOffer();
-    void ShowSoulStones();
 
     ScrollView* _view = nullptr;
     NodeConnectionDrawer* _connectionDrawer = nullptr;
     WorldTreeNodeInfo* _nodeInfo = nullptr;
-    Text* _soulStonesUI = nullptr;
     bool _hasButtons = false;
 };
 
