@@ -44,7 +44,7 @@ void EnemyOverviewSlot::BuildFace(Widget& card) {
         Kit::Caption(heading, "Enemies/Boss", Theme::LABEL.Sized(22).Colored(Theme::RED));
     }
     Widget& middle = Kit::Across(*_face, 16);
-    Kit::DiscIcon(middle, _enemy.Icon(), PORTRAIT);
+    Kit::DiscIcon(middle, EnemyManager::Instance()->GetEnemyIcon(_enemy.enemyType), PORTRAIT);
     Widget& values = Kit::Down(middle, 3).Grow();
     _damageValueUI = AddValue(values, "icons/stats/damage", Theme::CREAM);
     _hpValueUI = AddValue(values, "icons/stats/health", Theme::CREAM);

@@ -17,7 +17,6 @@ public:
     EnemySpawner(std::string_view table, float spawnChance);
 
     /// Null if the place is empty.
-    Enemy* SpawnedEnemy() const { return _spawnedEnemy; }
 
 private:
     void OnEnabled() override;

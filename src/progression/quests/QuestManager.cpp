@@ -25,16 +25,16 @@ void QuestManager::DEBUG_CompleteAllQuests() {
 
 QuestManager::List<KillQuest> QuestManager::GetKillQuests(EnemyType enemyType) const {
     List<KillQuest> quests = Quests<KillQuest>();
-    std::erase_if(quests, [=](const auto& quest) { return quest->Enemy != enemyType && quest->Enemy != EnemyType::ALL; });
+    std::erase_if(quests,
+                  [=](const auto& quest) { return quest->Enemy != enemyType && quest->Enemy != EnemyType::ALL; });
     return quests;
 }
 
 QuestManager::List<AbstractQuest> QuestManager::GetNotClaimedQuests() const {
     List<AbstractQuest> quests;
-    std::ranges::copy(Quests<FetchQuest>(), std::back_inserter(quests));
-    std::ranges::copy(Quests<KillQuest>(), std::back_inserter(quests));
-    std::ranges::copy(Quests<LevelQuest>(), std::back_inserter(quests));
-    std::erase_if(quests, [](const auto& quest) { return quest->ClaimedReward; });
+    std::ranges::copy(GetNotClaimedFetchQuests(), std::back_inserter(quests));
+    std::ranges::copy(GetNotClaimedKillQuests(), std::back_inserter(quests));
+    std::ranges::copy(GetNotClaimedLevelQuests(), std::back_inserter(quests));
     std::ranges::stable_partition(quests, [](const auto& quest) { return quest->IsGoldQuest; });
     return quests;
 }

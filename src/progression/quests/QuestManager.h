@@ -36,10 +36,20 @@ public:
 
     /// Those that count that kind of enemy.
     List<KillQuest> GetKillQuests(EnemyType enemyType) const;
+    List<FetchQuest> GetNotClaimedFetchQuests() const { return NotClaimed<FetchQuest>(); }
+    List<KillQuest> GetNotClaimedKillQuests() const { return NotClaimed<KillQuest>(); }
+    List<LevelQuest> GetNotClaimedLevelQuests() const { return NotClaimed<LevelQuest>(); }
     /// Gold quests first; within each group fetch quests, then kill quests, then level quests.
     List<AbstractQuest> GetNotClaimedQuests() const;
 
 private:
+    template <class Quest>
+    List<Quest> NotClaimed() const {
+        List<Quest> quests = Quests<Quest>();
+        std::erase_if(quests, [](const auto& quest) { return quest->ClaimedReward; });
+        return quests;
+    }
+
     List<AbstractQuest> _quests;
 };
 
