@@ -14,6 +14,7 @@
 #include "platform/Display.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/offline/OfflineProgressController.h"
+#include "progression/tutorial/TutorialController.h"
 #include "run/movement/MovementController.h"
 #include "run/powerups/PowerUpController.h"
 #include "ui/hud/HudController.h"
@@ -83,6 +84,7 @@ void CheatMenu::AddTools(Widget& grid) {
     AddButton(grid, "Clear preferences", DebugGlobals::ClearPreferences);
     AddButton(grid, "Toggle the log", [] { DebugLog::Instance()->Toggle(); });
     AddButton(grid, "Clear the log", [] { DebugLog::Instance()->Clear(); });
+    AddButton(grid, "Reset tutorials", [] { TutorialController::Instance()->ResetTutorials(); });
 }
 
 void CheatMenu::AddSwitches(Widget& grid) {
