@@ -16,8 +16,6 @@ public:
     /// `table` is a resource path, such as "enemy_tables/forest".
     EnemySpawner(std::string_view table, float spawnChance);
 
-    /// Null if the place is empty.
-
 private:
     void OnEnabled() override;
     void OnDisabled() override;
