@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/SaveSystem.h"
+#include "engine/widgets/Controls.h"
 #include "items/drops/DropsSO.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/hardmode/HardmodeTuning.h"
