@@ -166,7 +166,7 @@ TEST(EternalArmor, MigrationResetsOnlyTheSouls) {
 
 TEST(EternalArmor, NeverInheritsANegativeValue) {
     Rig rig;
-    Road::Unlock(Feature::ETERNAL_ARMOR);
+    SwitchOn(Feature::ETERNAL_ARMOR);
     Gear::Wear(Gear::Piece(SWORD, ONE, {{CPS_FLAT, 80}})).IncAffinity(-10, 1);
     Gear::Wear(Gear::Piece(SWORD, ONE, {{CPS_FLAT, -80}}));
     EXPECT_EQ(EternalArmorController::Instance()->Cps(), 0);
