@@ -22,6 +22,10 @@ bool AscencionController::MayLowerLevels() {
     return !HardmodeController::Instance()->IsUnderWay();
 }
 
+bool AscencionController::IsHeroAlive() {
+    return !Player::Instance()->IsDead() && WorldController::Instance()->GetCurrentWorld() != WorldName::DEATH_REALM;
+}
+
 void AscencionController::OnAscendButtonClick() {
     if (PlayerPreferences::Instance()->ShowAscendDialog()) {
         Find<AscensionDialog>()->Show();

@@ -10,6 +10,8 @@ class AscencionController final : public Component, public Single<AscencionContr
 public:
     /// Not during a hard-mode run: that has borrowed the world's level, and would hand the old one back afterwards.
     static bool MayLowerLevels();
+    /// An ascension is no reanimation: it would set the hero down in the Forest without any health.
+    static bool IsHeroAlive();
 
     /// Asks first, if the player wants to be asked.
     void OnAscendButtonClick();

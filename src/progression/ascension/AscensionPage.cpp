@@ -55,12 +55,13 @@ void AscensionPage::OnCreated() {
 }
 
 void AscensionPage::OnEnabled() {
-    const bool allowed = AscencionController::MayLowerLevels();
+    const bool alive = AscencionController::IsHeroAlive();
+    const bool allowed = alive && AscencionController::MayLowerLevels();
     _ascendButton->SetInteractable(allowed);
     _reducerButton->SetInteractable(allowed);
     ShowReward();
     if (!allowed) {
-        _benefitUI->SetText(Localize("Ascension/Hardmode"));
+        _benefitUI->SetText(Localize(alive ? "Ascension/Hardmode" : "Ascension/Dead"));
     }
     _benefitUI->SetColor(allowed ? Theme::GREEN : Theme::RED);
 }

@@ -7,6 +7,7 @@
 #include "progression/hardmode/HardmodeController.h"
 #include "run/hero/Player.h"
 #include "run/worlds/LevelProgressController.h"
+#include "run/worlds/ReanimateMenu.h"
 #include "run/worlds/WorldController.h"
 #include "support/TreePlay.h"
 #include "ui/menu/TabMenu.h"
@@ -67,6 +68,22 @@ TEST(Ascension, IsRefusedDuringHardMode) {
     for (const char* name : {"AscendButton", "OpenReducer"}) {
         EXPECT_FALSE(static_cast<Button*>(rig.FindWidget(name))->IsInteractable()) << name;
     }
+}
+
+TEST(Ascension, IsRefusedFromTheKillingBlowUntilReanimation) {
+    Rig rig;
+    const auto mayAscend = [&rig] {
+        TabMenu::Instance()->Show(MenuPage::ASCENSION);
+        const bool pressable = static_cast<Button*>(rig.FindWidget("AscendButton"))->IsInteractable();
+        TabMenu::Instance()->Hide();
+        return pressable;
+    };
+    Player::Instance()->TakeDamage(2.0f);
+    EXPECT_FALSE(mayAscend());
+    ASSERT_TRUE(rig.AdvanceUntil([] { return !Player::Instance()->IsDead(); }));
+    EXPECT_FALSE(mayAscend());
+    ReanimateMenu::Instance()->OnReanimateButtonClick(0);
+    EXPECT_TRUE(mayAscend());
 }
 
 TEST(Ascension, TheReducerLowersTheRecordAndOnlyALevelAboveIt) {
