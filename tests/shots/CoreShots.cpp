@@ -40,7 +40,7 @@ const Shot NOTICE{"shell-notice", [](Rig& rig) {
                   }};
 
 const Shot POPUP{"shell-popup", [](Rig& rig) {
-                     PopupMessage::Instance()->Show(Localize("Advertisement/Tip3"));
+                     PopupMessage::Instance()->Show(Localize("Popup/DamagedSave"));
                      rig.Advance(0.5f);
                  }};
 

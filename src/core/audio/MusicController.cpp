@@ -1,10 +1,11 @@
 #include "core/audio/MusicController.h"
 
 #include "combat/fight/CombatController.h"
-#include "core/helpers/TemplatePool.h"
+#include "core/audio/AudioSourcePool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Curve.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Object.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "run/worlds/WorldController.h"
 
@@ -15,17 +16,12 @@ namespace {
 constexpr float VOLUME = 0.4f;
 constexpr float SHORT_FADE = 0.5f;
 constexpr float LONG_FADE = 1;
-constexpr int POOL_SIZE = 3;
 constexpr const char* HARDMODE_MUSIC = "music/hardmode";
-
-void BuildSource(Object& object) {
-    object.Add<AudioSource>("", SoundTrack::Music).loop = true;
-}
 
 }  // namespace
 
 void MusicController::OnCreated() {
-    _audioSourcePool = &GetObject().Add<TemplatePool>(BuildSource, POOL_SIZE);
+    _audioSourcePool = &GetObject().Add<AudioSourcePool>();
     HardmodeController::Instance()->OnStart.Subscribe(
         this, [this] { ChangeWorldMusic(&MusicController::PlayHardmodeMusic); });
     HardmodeController::Instance()->OnEnd.Subscribe(this,
@@ -100,7 +96,7 @@ void MusicController::StartWorldSource(const std::string& clip, float position) 
 }
 
 AudioSource& MusicController::StartSource(const std::string& clip, float position) {
-    AudioSource& source = *_audioSourcePool->GetPooledObject().Get<AudioSource>();
+    AudioSource& source = _audioSourcePool->GetPooledAudioSource();
     source.clip = clip;
     source.volume = 0;
     source.Play(position);
@@ -110,7 +106,7 @@ AudioSource& MusicController::StartSource(const std::string& clip, float positio
 
 void MusicController::Retire(AudioSource*& source, float duration) {
     if (AudioSource* leaving = std::exchange(source, nullptr)) {
-        Fade(*leaving, 0, duration, [leaving] { leaving->GetObject().SetActive(false); });
+        Fade(*leaving, 0, duration, [leaving] { AudioSourcePool::ReturnAudioSourceToPool(*leaving); });
     }
 }
 

@@ -9,7 +9,7 @@
 namespace soulstride {
 
 class AudioSource;
-class TemplatePool;
+class AudioSourcePool;
 
 /// Plays the world's music, or hard mode's, and cross-fades to the combat music during a fight. Both go on from where
 /// they stopped. A source has one fade at a time, and one that is given up always ends in the pool.
@@ -36,7 +36,7 @@ private:
     void Fade(AudioSource& source, float targetVolume, float duration, std::function<void()> onFinished = {});
     Routine RunFade(AudioSource* source, float targetVolume, float duration, std::function<void()> onFinished);
 
-    TemplatePool* _audioSourcePool = nullptr;
+    AudioSourcePool* _audioSourcePool = nullptr;
     /// Null between two worlds' tracks.
     AudioSource* _currentWorldMusic = nullptr;
     /// Null outside a fight.

@@ -7,6 +7,8 @@
 #include "core/debug/DebugGlobals.h"
 #include "core/debug/DebugLog.h"
 #include "core/helpers/Helper.h"
+#include "core/input/InputHelper.h"
+#include "core/input/SwipeDetection.h"
 #include "economy/wallet/CurrencyController.h"
 #include "engine/Engine.h"
 #include "engine/data/Assets.h"
@@ -19,6 +21,7 @@
 #include "run/powerups/PowerUpController.h"
 #include "ui/hud/HudController.h"
 #include "ui/kit/Kit.h"
+#include "ui/notices/BaseNotification.h"
 
 namespace soulstride {
 
@@ -30,6 +33,7 @@ void CheatMenu::OnStarted() {
     Canvas& screen = Kit::Screen(GetObject(), "CheatScreen", Theme::Order::MENU);
     _container = &Kit::Panel(screen, "CheatMenu").Fill(16).Column(Theme::GAP).Padding(18);
     _container->SetVisible(false);
+    _confirmation = &screen.GetObject().AddChild("CheatDone", false).Add<TextNotification>();
     Widget& heading = Kit::Across(*_container, 24);
     Kit::Label(heading, Theme::TITLE, "Cheats").Grow();
     Kit::Label(heading, Theme::NOTE, TheDevice().display ? TheDevice().display->DriverName() : "No display");
@@ -44,6 +48,12 @@ void CheatMenu::OnStarted() {
     Widget& items = list.Add("Items").Grid(2, Theme::GAP);
     for (const ItemSO* item : Helper::GetResources<ItemSO>("Items")) {
         Kit::Row(items, std::string(EnumName(item->itemName))).GetObject().Add<CheatMenuItemSlot>(*item);
+    }
+}
+
+void CheatMenu::Tick() {
+    if (_logsTouches && SwipeDetection::Instance()->FingerDown()) {
+        InputHelper::PrintClickedElementsName();
     }
 }
 
@@ -78,10 +88,10 @@ void CheatMenu::AddChallenges(Widget& grid) {
 }
 
 void CheatMenu::AddTools(Widget& grid) {
-    AddButton(grid, "Save", DebugGlobals::SaveGame);
-    AddButton(grid, "Reload", DebugGlobals::Reload);
-    AddButton(grid, "Delete the save", DebugGlobals::DeleteSaveFile);
-    AddButton(grid, "Clear preferences", DebugGlobals::ClearPreferences);
+    AddTool(grid, "Save", DebugGlobals::SaveGame);
+    AddTool(grid, "Reload", DebugGlobals::Reload);
+    AddTool(grid, "Delete the save", DebugGlobals::DeleteSaveFile);
+    AddTool(grid, "Clear preferences", DebugGlobals::ClearPreferences);
     AddButton(grid, "Toggle the log", [] { DebugLog::Instance()->Toggle(); });
     AddButton(grid, "Clear the log", [] { DebugLog::Instance()->Clear(); });
     AddButton(grid, "Reset tutorials", [] { TutorialController::Instance()->ResetTutorials(); });
@@ -94,6 +104,7 @@ void CheatMenu::AddSwitches(Widget& grid) {
     AddSwitch(grid, "No offline rewards", [](bool on) { DebugGlobals::Instance()->preventOfflineRewards = on; });
     AddSwitch(grid, "Tenfold experience", [](bool on) { DebugGlobals::Instance()->xpMultiplicator = on ? 10 : 1; });
     AddSwitch(grid, "Power-ups everywhere", OnTogglePowerUpChance);
+    AddSwitch(grid, "Log touched widgets", [this](bool on) { _logsTouches = on; });
 }
 
 void CheatMenu::AddButton(Widget& parent, const std::string& label, std::function<void()> action) {
@@ -101,6 +112,15 @@ void CheatMenu::AddButton(Widget& parent, const std::string& label, std::functio
     made.label->SetText(label);
     made.button->onClick.Subscribe(this, std::move(action));
     made.button->Width(0);
+}
+
+void CheatMenu::AddTool(Widget& parent, const std::string& label, std::function<void()> action) {
+    constexpr float CONFIRMATION_SECONDS = 1;
+    AddButton(parent, label, [this, label, action = std::move(action)] {
+        action();
+        _confirmation->UpdateUI(label + ": done");
+        _confirmation->ShowFor(CONFIRMATION_SECONDS);
+    });
 }
 
 void CheatMenu::AddSwitch(Widget& parent, const std::string& label, std::function<void(bool)> set) {

@@ -40,4 +40,23 @@ LargeNumber Extensions::RandomRange(LargeNumber min, LargeNumber max) {
     return min * draw + max * (1 - draw);
 }
 
+Extensions::HSV Extensions::ToHSV(Color color) {
+    const auto [r, g, b, alpha] = color;
+    const float value = std::max({r, g, b});
+    const float chroma = value - std::min({r, g, b});
+    if (chroma == 0) {
+        return {0, 0, value};
+    }
+    const float sector = value == r ? (g - b) / chroma : value == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    return {60 * std::fmod(sector + 6, 6.0f), chroma / value, value};
+}
+
+Color Extensions::ToColor(HSV hsv) {
+    const auto channel = [hsv](float offset) {
+        const float sector = std::fmod(offset + hsv.hue / 60, 6.0f);
+        return hsv.value * (1 - hsv.saturation * std::clamp(std::min(sector, 4 - sector), 0.0f, 1.0f));
+    };
+    return {channel(5), channel(3), channel(1)};
+}
+
 }  // namespace soulstride

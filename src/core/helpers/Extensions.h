@@ -62,6 +62,14 @@ E Next(E value) {
     return next == values.end() ? values.front() : *next;
 }
 
+/// The hue in degrees; the others from 0 to 1.
+struct HSV {
+    float hue, saturation, value;
+};
+HSV ToHSV(Color color);
+/// Opaque.
+Color ToColor(HSV hsv);
+
 inline bool Approx(float a, float b, float threshold) {
     return std::abs(a - b) <= threshold;
 }

@@ -11,6 +11,8 @@ class OpenToWorld final : public Component {};
 namespace InputHelper {
 /// `pointer` is a touch's position.
 bool IsPointerOverUIObject(Vec2 pointer);
+/// A developer's aid: logs the widget under the pointer, and then those that it lies in.
+void PrintClickedElementsName();
 }  // namespace InputHelper
 
 }  // namespace soulstride

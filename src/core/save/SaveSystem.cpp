@@ -132,6 +132,7 @@ std::string SaveSystem::GetSaveDataJson() {
 
 void SaveSystem::ProcessSaveData() {
     _isProcessing = true;
+    _foundDamage = false;
     if (Disk().Exists(FilePath())) {
         LoadFile(FilePath());
     } else if (Disk().Exists(BackupFilePath())) {
@@ -151,6 +152,7 @@ void SaveSystem::LoadFile(const std::filesystem::path& path) {
     const bool migrated = envelope && HandleMigration(*envelope);
     const bool passed = envelope && PassDataToSaveComponents(*envelope);
     if (!migrated || !passed) {
+        _foundDamage = true;
         _damagedFile = path;
         KeepDamagedFile();
     }

@@ -58,6 +58,8 @@ public:
     void ProcessSaveData();
     /// The text that a save writes. It runs every save hook.
     std::string GetSaveDataJson();
+    /// Whether the last load found a file that it could not read in full.
+    bool FoundDamage() const { return _foundDamage; }
     bool IsProcessing() const { return _isProcessing; }
     void PreventSaving() { _preventSaving = true; }
     void AllowSaving() { _preventSaving = false; }
@@ -82,6 +84,7 @@ private:
     bool _isProcessing = false;
     bool _preventSaving = false;
     bool _hasLoaded = false;
+    bool _foundDamage = false;
     /// A file that could not be loaded in full, until a copy of it is safe.
     std::optional<std::filesystem::path> _damagedFile;
 };

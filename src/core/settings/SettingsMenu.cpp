@@ -62,8 +62,8 @@ void SettingsMenu::BuildSound(Widget& column) {
               std::bind_front(&AudioController::SetSfxVolume, audio));
     AddVolume(column, SoundTrack::UI, "icons/ui/tap", stored.VolumeUI(),
               std::bind_front(&AudioController::SetUiVolume, audio));
-    audio->OnMute.Subscribe(this, &SettingsMenu::UpdateTrackMutes);
-    UpdateTrackMutes();
+    audio->OnMute.Subscribe(this, [this, audio] { OnToggleMaster(audio->IsMuted()); });
+    OnToggleMaster(audio->IsMuted());
     AddRow(column, "Language").Row(24).Gather(At::CENTER).GetObject().Add<LanguageSwitcher>();
 }
 
@@ -110,9 +110,9 @@ void SettingsMenu::AddOption(Widget& column, const std::string& name, Sprite ico
     toggle.onValueChanged.Subscribe(this, std::move(onChanged));
 }
 
-void SettingsMenu::UpdateTrackMutes() {
+void SettingsMenu::OnToggleMaster(bool muted) {
     for (Toggle* toggle : _trackMuteToggles) {
-        toggle->SetInteractable(!AudioController::Instance()->IsMuted());
+        toggle->SetInteractable(!muted);
     }
 }
 

@@ -22,7 +22,7 @@ private:
     void BuildOptions(Widget& column);
     void AddVolume(Widget& column, SoundTrack track, Sprite icon, float volume, std::function<void(float)> onChanged);
     void AddOption(Widget& column, const std::string& name, Sprite icon, bool on, std::function<void(bool)> onChanged);
-    void UpdateTrackMutes();
+    void OnToggleMaster(bool muted);
 
     std::vector<Toggle*> _trackMuteToggles;
 };

@@ -6,8 +6,10 @@
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/TermsDialog.h"
 #include "engine/scene/Clock.h"
+#include "engine/text/Localization.h"
 #include "progression/offline/OfflineProgressController.h"
 #include "run/movement/MovementController.h"
+#include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
 
@@ -112,6 +114,9 @@ void GameManager::StartPlaying() {
     }
     if (auto* offline = OfflineProgressController::Instance()) {
         offline->Evaluate(true, OfflineProgressController::SINCE_LAST_SAVE);
+    }
+    if (auto* popup = PopupMessage::Instance(); popup && SaveSystem::Instance()->FoundDamage()) {
+        popup->Show(Localize("Popup/DamagedSave"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "progression/ascension/AscencionController.h"
 #include "progression/ascension/AscensionDialog.h"
 #include "progression/ascension/MaxLevelReducer.h"
+#include "ui/hud/DisplayLevel.h"
 #include "ui/menu/TabMenu.h"
 
 namespace soulstride {
@@ -83,6 +84,9 @@ void AscensionPage::BuildHeaders() {
     open.label->SetKey("Ascension/Open");
     open.button->onClick.Subscribe(this, [] { TabMenu::Instance()->Show(MenuPage::ASCENSION); });
 
+    Kit::Amount(menu.Header(MenuPage::ASCENSION), "icons/menu/worlds", Theme::VALUE.Sized(32), 48)
+        .amount->GetObject()
+        .Add<DisplayLevel>("Lv. ");
     const Kit::IconAmount stones =
         Kit::Amount(menu.Header(MenuPage::ASCENSION), "icons/currency/soul_stone", Theme::VALUE.Sized(32), 48);
     stones.group->Padding(16, 0);

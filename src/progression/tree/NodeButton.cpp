@@ -28,7 +28,9 @@ constexpr Look LOOKS[] = {
     {Color::Hex(0xb8505a), 0.3f, 0.2f}, {Color::Hex(0xffd84a), 1, 0.6f}, {Color::Hex(0x9ef05a), 1, 1}};
 
 Color Dimmed(Color color, float value) {
-    return color * Color{value, value, value};
+    Extensions::HSV hsv = Extensions::ToHSV(color);
+    hsv.value = value;
+    return Extensions::ToColor(hsv);
 }
 
 bool OpensSomethingNew(const BaseWorldTreeNodeEffect* effect) {

@@ -215,7 +215,7 @@ void NodeEffect_UnlockFeature::Members(Record& record) {
 std::string NodeEffect_UnlockPlayerClass::GetDescription(DescriptionType type) const {
     const auto index = static_cast<std::size_t>(classType) - 1;
     if (index >= std::size(CLASS_KEYS)) {
-        return "Missing translation";
+        return "Missisng translation";
     }
     return Describe(type, std::string("UnlockPlayerClass/") + CLASS_KEYS[index] + "/Description", {});
 }

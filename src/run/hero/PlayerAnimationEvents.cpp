@@ -1,5 +1,6 @@
 #include "run/hero/PlayerAnimationEvents.h"
 
+#include "core/audio/UnmuteOnStart.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Effect.h"
 #include "engine/graphics/Animator.h"
@@ -18,6 +19,8 @@ constexpr RealSeconds HIT_FREEZE{0.15f};
 
 void PlayerAnimationEvents::OnCreated() {
     _audioSource = &GetObject().AddChild("FootstepAudioSource").Add<AudioSource>();
+    _audioSource->mute = true;
+    _audioSource->GetObject().Add<UnmuteOnStart>();
     Animator& animator = *GetObject().Get<Animator>();
     animator.OnEvent("PlayFootstep").Subscribe(this, &PlayerAnimationEvents::PlayFootstep);
     animator.OnEvent("PlayLanding").Subscribe(this, &PlayerAnimationEvents::PlayLanding);

@@ -7,10 +7,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/RandomSource.h"
 #include "items/drops/DropsSO.h"
+#include "items/inventory/ItemSO.h"
 #include "items/loot/LootController.h"
 #include "progression/features/FeatureManager.h"
 #include "run/hero/Player.h"
 #include "run/segments/Layers.h"
+#include "ui/notices/FloatingTextManager.h"
 
 namespace soulstride {
 namespace {
@@ -18,6 +20,12 @@ namespace {
 constexpr float CRATE_CHANCE = 0.2f;
 /// Wider than the picture, since a stomp on a moving world is hard to aim.
 constexpr Vec2 CRATE_REACH{2.4f, 1.6f};
+
+void ShowItem(const ItemSO& item, Vec2 crate) {
+    constexpr Vec2 CLEAR_OF_THE_HERO{3.5f, 2};
+    FloatingTextManager::Instance()->LootItemTextSpawner().Spawn(item.LocalizedName(), crate + CLEAR_OF_THE_HERO,
+                                                                 {0, 1}, 1, item.icon);
+}
 
 }  // namespace
 
@@ -34,7 +42,9 @@ DropsSO* Destructible::Drops() const {
 void Destructible::OnContactBegin(Collider& other) {
     const Player* hero = Player::Instance();
     if (&other == hero->BodyCollider() && hero->IsStomping()) {
-        LootController::Instance()->GetLoot(*this);
+        if (const auto loot = LootController::Instance()->GetLoot(*this); loot && loot->lootItem) {
+            ShowItem(*loot->lootItem, GetObject().WorldPosition());
+        }
         PlayEffect("run/crate_break", GetObject().WorldPosition());
         OnTrigger.Raise();
         SetWhole(false);

@@ -5,6 +5,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/fight/CombatController.h"
 #include "core/debug/DebugGlobals.h"
+#include "core/helpers/Extensions.h"
 #include "core/numbers/Saturating.h"
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
@@ -15,6 +16,7 @@
 #include "progression/tree/NodeEffects.h"
 #include "run/hero/Player.h"
 #include "run/worlds/WorldController.h"
+#include "ui/notices/FloatingTextManager.h"
 
 namespace soulstride {
 
@@ -37,11 +39,19 @@ void LevelProgressController::OnCreated() {
     GraphManager::Instance()->Watch<NodeEffect_ExpPerEnemyFlat>(
         this, [this](const auto& effect, bool active) { _bonusExpPerEnemy += active ? effect.value : -effect.value; });
     CombatController::Instance()->onEnemyDied.Subscribe(
-        this, [this](const CombatController::CombatEventArgs& args) { IncLevelProgress(args.enemy->XP()); });
+        this, [this](const CombatController::CombatEventArgs& args) { OnEnemyDied(*args.enemy); });
     WorldController::Instance()->onWorldChanged.Subscribe(this, &LevelProgressController::ResetLevelProgress);
     // The world controller is older, so it has entered the saved world, and reset the progress, by the time this is
     // called.
     SaveSystem::Instance()->onDataPassed.Subscribe(this, &LevelProgressController::RestoreProgress);
+}
+
+void LevelProgressController::OnEnemyDied(const Enemy& enemy) {
+    constexpr Vec2 TEXT_OFFSET{2.5f, 0.6f};
+    if (const int gain = IncLevelProgress(enemy.XP()); gain > 0) {
+        FloatingTextManager::Instance()->ExpTextSpawner().Spawn(Extensions::ToStringFormatted(gain),
+                                                                enemy.GetObject().WorldPosition() + TEXT_OFFSET);
+    }
 }
 
 int LevelProgressController::IncLevelProgress(int xp, bool isOfflineProgress) {

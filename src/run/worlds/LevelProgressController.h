@@ -7,6 +7,7 @@
 
 namespace soulstride {
 
+class Enemy;
 class Record;
 
 struct LevelProgressArgs {
@@ -50,6 +51,7 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override { Announce(0, 0); }
+    void OnEnemyDied(const Enemy& enemy);
     int Gain(int xp, bool isOfflineProgress) const;
     void Announce(int actualExpGain, int baseExpGain);
 

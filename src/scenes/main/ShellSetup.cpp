@@ -28,6 +28,7 @@ void SetUpShell(Object& scene) {
     const TabMenu& menu = AddBuilding<TabMenu>(scene, "TabMenu");
     menu.Page(MenuPage::SETTINGS).GetObject().Add<SettingsMenu>();
     menu.Page(MenuPage::PATCH_NOTES).GetObject().Add<PatchNotes>();
+    menu.Page(MenuPage::PATCH_NOTES).GetObject().Add<HideTabs>();
     scene.AddChild("SettingsController").Add<SettingsController>();
     AddBuilding<FloatingTextManager>(scene, "FloatingTextManager");
     scene.AddChild("FeedbackManager").Add<FeedbackManager>();

@@ -35,6 +35,7 @@ void SetUpAscension(Object& ascension) {
     ascension.Add<AscensionDialog>();
     ascension.Add<MaxLevelReducer>();
     TabMenu::Instance()->Page(MenuPage::ASCENSION).GetObject().Add<AscensionPage>();
+    TabMenu::Instance()->Page(MenuPage::ASCENSION).GetObject().Add<HideTabs>();
 }
 
 void SetUpOfflineProgress(Object& offline) {

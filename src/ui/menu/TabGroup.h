@@ -3,13 +3,22 @@
 #include <map>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/widgets/Controls.h"
 #include "ui/menu/MenuPage.h"
 
 namespace soulstride {
 
-class Button;
-class Sprite;
+/// One tab of the menu: an icon on a plate that is golden while its page shows.
+class TabButton final : public Component {
+public:
+    explicit TabButton(Button& button) : _background(button) {}
+
+    Button& GetButton() const { return _background; }
+    void SetSelected(bool selected);
+
+private:
+    Button& _background;
+};
 
 /// The column of tabs, built into the widget on its object. At most one is lit.
 class TabGroup final : public Component {
@@ -17,12 +26,12 @@ public:
     Event<MenuPage> onTabSelected;
 
     void AddTab(MenuPage page, std::string name, Sprite icon);
-    Button& Tab(MenuPage page) const { return *_tabs.at(page); }
+    Button& Tab(MenuPage page) const { return _tabs.at(page)->GetButton(); }
     bool HasTab(MenuPage page) const { return _tabs.contains(page); }
-    void Highlight(MenuPage page);
+    void OnTabSelected(MenuPage page);
 
 private:
-    std::map<MenuPage, Button*> _tabs;
+    std::map<MenuPage, TabButton*> _tabs;
 };
 
 }  // namespace soulstride

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/TabGroup.h"
+#include "ui/menu/TopBarHeader.h"
 
 namespace soulstride {
 
@@ -73,9 +74,8 @@ TabMenu::TabMenu(Object& host) {
 
 void TabMenu::BuildFrame(Widget& panel) {
     Widget& top = Kit::Across(panel, 14, "TopBarHeader").Height(Theme::TOUCH);
-    _backButton = Kit::IconButton(top, "Back", "icons/ui/arrow_left").button;
-    _backButton->onClick.Subscribe(this, [this] { Select(InfoOf(_currentPage).parent); });
-    _titleUI = &Kit::Label(top.Add("Title").Padding({14, 0, 6, 0}), Theme::TITLE);
+    _header = &top.GetObject().Add<TopBarHeader>(top);
+    _header->BackButton().onClick.Subscribe(this, [this] { Select(InfoOf(_currentPage).parent); });
     for (const PageInfo& info : PAGES) {
         Widget& header = Kit::Across(top, 14, std::string(info.name) + "Header").Gather(At::RIGHT).Grow();
         Widget& body = Kit::Down(panel, Theme::GAP, std::string(info.name) + "Page").Grow();
@@ -125,10 +125,9 @@ void TabMenu::Select(MenuPage page) {
     if (_tabGroup->HasTab(info.parent)) {
         _lastTab = info.parent;
     }
-    _tabGroup->Highlight(info.parent);
-    _tabGroup->GetObject().SetActive(!_pages.at(page).hidesTabs);
-    _backButton->SetVisible(info.parent != page);
-    _titleUI->SetKey(std::string("Menu/") + info.name);
+    _tabGroup->OnTabSelected(info.parent);
+    _tabGroup->GetObject().SetActive(!Page(page).GetObject().Get<HideTabs>());
+    _header->Show(std::string("Menu/") + info.name, info.parent != page);
     SetPageVisible(true);
     onPageShown.Raise(page);
 }

@@ -11,8 +11,11 @@ namespace soulstride {
 
 class Button;
 class TabGroup;
-class Text;
+class TopBarHeader;
 class Widget;
+
+/// On the object of a sub-menu's page: gives it the whole width.
+class HideTabs final : public Component {};
 
 /// The full-screen menu: a column of tabs beside one page with its title. Game time stands still while it is open.
 /// Features fill the pages, from the moment it is constructed. A tab's sub-menu gets a button that leads back.
@@ -31,8 +34,6 @@ public:
     Widget& Header(MenuPage page) const { return *_pages.at(page).header; }
     /// The button of one of the seven tabs, for a badge.
     Button& Tab(MenuPage page) const;
-    /// Gives a sub-menu the whole width.
-    void HideTabs(MenuPage page) { _pages.at(page).hidesTabs = true; }
 
     /// Opens on the tab selected last.
     void Show() { Show(_lastTab); }
@@ -46,7 +47,6 @@ private:
     struct PageWidgets {
         Widget* header;
         Widget* body;
-        bool hidesTabs = false;
     };
 
     void Tick() override;
@@ -56,8 +56,7 @@ private:
 
     Widget* _menuContainer = nullptr;
     TabGroup* _tabGroup = nullptr;
-    Button* _backButton = nullptr;
-    Text* _titleUI = nullptr;
+    TopBarHeader* _header = nullptr;
     std::map<MenuPage, PageWidgets> _pages;
     MenuPage _lastTab = MenuPage::HERO;
     MenuPage _currentPage = MenuPage::HERO;

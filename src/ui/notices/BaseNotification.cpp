@@ -1,5 +1,6 @@
 #include "ui/notices/BaseNotification.h"
 
+#include "core/helpers/Helper.h"
 #include "ui/kit/Kit.h"
 
 namespace soulstride {
@@ -26,6 +27,15 @@ void BaseNotification::Show() {
 
 void BaseNotification::Hide() {
     _hideFeedbacks.Play(GetObject());
+}
+
+void BaseNotification::ShowFor(float seconds) {
+    Show();
+    Helper::RepeatAction(seconds, 0, 1, [panel = Handle<BaseNotification>(this)] {
+        if (panel) {
+            panel->Hide();
+        }
+    });
 }
 
 void BaseNotification::SetDescription(std::string text) {

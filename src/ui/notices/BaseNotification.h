@@ -17,6 +17,8 @@ class BaseNotification : public Component {
 public:
     virtual void Show();
     virtual void Hide();
+    /// Seconds of game time.
+    void ShowFor(float seconds);
     void SetDescription(std::string text);
 
 protected:
@@ -40,6 +42,14 @@ public:
     SmallNotification() : BaseNotification({}, {}, "notification") {}
 
     void SetDescription(std::string text, Sprite icon);
+};
+
+/// A plain line of text, for a screen that answers outside the queue of notices.
+class TextNotification final : public BaseNotification {
+public:
+    TextNotification() : BaseNotification("icons/ui/check", {}, "notification") {}
+
+    void UpdateUI(std::string text) { SetDescription(std::move(text)); }
 };
 
 /// Announces a new quest, or a completed one.

@@ -30,7 +30,7 @@ void FloatingTextSpawner::Spawn(const std::string& value, Vec2 position, Vec2 di
 FloatingTextManager::FloatingTextManager(Object& host)
     : _damage(host, {.text = Rimmed(42, Theme::GOLD)}),
       _blockedDamage(host, {.text = Rimmed(34, Theme::BLUE), .icon = "icons/stats/block"}),
-      _experience(host, {.text = Rimmed(28, Theme::GREEN), .lifetime = 1.2f}, "+", " XP"),
+      _experience(host, {.text = Rimmed(28, Theme::GREEN), .lifetime = 1.2f}, "+", " Exp"),
       _lootItem(host, {.text = Rimmed(28, Theme::CREAM), .lifetime = 1.2f}, "+"),
       _offlineCoins(host, OverInterface(Theme::GOLD, "icons/currency/coin"), "+"),
       _offlineSouls(host, OverInterface(Theme::BLUE, "icons/currency/soul"), "+") {}

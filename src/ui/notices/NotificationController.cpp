@@ -40,20 +40,15 @@ void NotificationController::NotifyCraftingComplete(std::string description) {
 void NotificationController::ShowSmallNotification(std::string description, Sprite icon) {
     Enqueue([this, description = std::move(description), icon] {
         _smallNotification->SetDescription(description, icon);
-        Present(*_smallNotification, SMALL_DISPLAY_TIME);
+        _smallNotification->ShowFor(SMALL_DISPLAY_TIME);
     });
 }
 
 void NotificationController::Notify(BaseNotification& panel, std::string description) {
     Enqueue([this, &panel, description = std::move(description)] {
         panel.SetDescription(description);
-        Present(panel, DISPLAY_TIME);
+        panel.ShowFor(DISPLAY_TIME);
     });
-}
-
-void NotificationController::Present(BaseNotification& panel, float seconds) {
-    panel.Show();
-    After(Seconds{seconds}, [&panel] { panel.Hide(); });
 }
 
 void NotificationController::Enqueue(std::function<void()> show) {

@@ -24,7 +24,6 @@ private:
     void OnCreated() override;
     void Notify(BaseNotification& panel, std::string description);
     void Enqueue(std::function<void()> show);
-    void Present(BaseNotification& panel, float seconds);
     Routine Drain();
 
     BaseNotification* _newQuestNotification = nullptr;

@@ -13,6 +13,7 @@
 #include "run/hero/Player.h"
 #include "support/Rig.h"
 #include "support/Stages.h"
+#include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
 namespace {
@@ -133,6 +134,19 @@ TEST(WholeSave, ASecondLoadChangesNothing) {
         EXPECT_EQ(PropertyValues(), values);
         EXPECT_THAT(rig.Errors(), IsEmpty());
     }
+}
+
+TEST(WholeSave, ThePlayerIsToldOnceOfADamagedFile) {
+    Rig rig;
+    const std::filesystem::path path = SaveSystem::FilePath();
+    ASSERT_FALSE(TheDevice().files->WriteAtomically(path, "{ cut off"));
+    rig.Restart();
+    EXPECT_TRUE(PopupMessage::Instance()->IsShown());
+    rig.Advance(1);
+    rig.Tap("PopupOkay");
+    SaveSystem::Instance()->Save();
+    rig.Restart();
+    EXPECT_FALSE(PopupMessage::Instance()->IsShown());
 }
 
 TEST(WholeSave, OlderVersionsAreUpgradedStepByStep) {
