@@ -46,7 +46,8 @@ TEST(Records, AreWrittenInTheirExactFormAndReadBack) {
     EXPECT_EQ(ToJson(Sample{}.stock, true), "{\n  \"COPPER\": [\n    1,\n    2\n  ],\n  \"Gold\": []\n}");
 
     Sample read;
-    ASSERT_EQ(FromJson(R"({"count":7,"unknown":1,"metal":"COPPER","stock":{"4":[9]},"maybe":true})", read), std::nullopt);
+    ASSERT_EQ(FromJson(R"({"count":7,"unknown":1,"metal":"COPPER","stock":{"4":[9]},"maybe":true})", read),
+              std::nullopt);
     EXPECT_EQ(ToJson(read),
               R"({"share":0.1,"whole":1.0,"count":7,"text":"a\"b\n","metal":1,"stock":{"Gold":[9]},"maybe":true})");
 }
@@ -92,8 +93,11 @@ TEST(ShippedData, EveryEffectLoadsAndEveryAnimationFitsItsFigure) {
     for (const std::string& path : Assets().List("animations")) {
         for (const auto& [name, state] : Assets().Load<AnimationSet>(path).states) {
             for (const auto& [part, track] : state.tracks) {
-                const Sheet& figure = Art().FindSheet("figures" + path.substr(path.find('/')));
-                EXPECT_TRUE(part == "root" || std::ranges::count(figure.sprites, part, &SpriteInfo::id)) << path << part;
+                // Looked up only when a part is named: an animation of nothing but events has no figure.
+                const auto parts = [&path]() -> const auto& {
+                    return Art().FindSheet("figures" + path.substr(path.find('/'))).sprites;
+                };
+                EXPECT_TRUE(part == "root" || std::ranges::count(parts(), part, &SpriteInfo::id)) << path << part;
             }
         }
     }
