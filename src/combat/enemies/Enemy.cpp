@@ -74,9 +74,9 @@ void Enemy::OnCreated() {
     _healthSystem->onDeath.Subscribe(this, &Enemy::Die);
     GetObject().Add<Collider>(Layer::ENEMY, Collider::Kind::TRIGGER, Vec2{REACH + BACK, _template.height},
                               Vec2{BACK - REACH, _template.height} / 2.0f);
+    BuildBody();
 }
 
-/// Most of the pool never reaches the road in a session, so a copy gets its drawing only when it does.
 void Enemy::BuildBody() {
     _body = &GetObject().Spawn("Body", [this](Object& body) {
         Object& figure = body.AddChild("Figure");
@@ -91,9 +91,6 @@ void Enemy::BuildBody() {
 }
 
 void Enemy::OnEnabled() {
-    if (!_body) {
-        BuildBody();
-    }
     _isDead = false;
     _currentCharge = 0;
     _healthSystem->InitHealth(Health(), false);
