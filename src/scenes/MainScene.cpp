@@ -4,7 +4,8 @@
 namespace soulstride {
 
 SceneRecipe MainScene() {
-    return {SetUpCore, SetUpShell, SetUpEconomy, SetUpRun, SetUpCombat, SetUpItems, SetUpWorkshop, SetUpTree, SetUpClasses, SetUpQuests};
+    return {SetUpCore,  SetUpShell,    SetUpEconomy, SetUpRun,     SetUpCombat,
+            SetUpItems, SetUpWorkshop, SetUpTree,    SetUpClasses, SetUpQuests};
 }
 
 }  // namespace soulstride

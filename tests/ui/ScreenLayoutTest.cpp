@@ -24,7 +24,8 @@ void CheckText(Text& text) {
 
 void CheckControl(const Widget& control, Vec2 screen) {
     const std::string place = PathOf(control.GetObject());
-    EXPECT_GE(std::min(control.Bounds().size.x, control.Bounds().size.y), Theme::TOUCH - 0.5f) << "too small: " << place;
+    EXPECT_GE(std::min(control.Bounds().size.x, control.Bounds().size.y), Theme::TOUCH - 0.5f)
+        << "too small: " << place;
     const Rect area = control.ScreenRect();
     const Rect window{Vec2{-1}, screen + 2.0f};
     // A bar that has slid out of sight altogether is hidden, not misplaced.

@@ -79,8 +79,10 @@ void QuestController::OnCreated() {
 void QuestController::Tick() {
     if (DEVELOPMENT_BUILD && TheInput().WasPressed(Key::Q)) {
         QuestManager& quests = *QuestManager::Instance();
-        quests.AddQuest(QuestOffers::MakeKillQuest(100, EnemyType::ALL, "enemies", QuestReward::OfItem(ItemName::Pickaxe, 1)));
-        quests.AddQuest(QuestOffers::MakeKillQuest(250, EnemyType::ALL, "enemies", QuestReward::OfItem(ItemName::GoldIngot, 66)));
+        quests.AddQuest(
+            QuestOffers::MakeKillQuest(100, EnemyType::ALL, "enemies", QuestReward::OfItem(ItemName::Pickaxe, 1)));
+        quests.AddQuest(
+            QuestOffers::MakeKillQuest(250, EnemyType::ALL, "enemies", QuestReward::OfItem(ItemName::GoldIngot, 66)));
     }
 }
 
@@ -126,8 +128,8 @@ void RewardController::HandleRewards(std::shared_ptr<AbstractQuest> quest) {
     }
     const QuestReward& reward = quest->Reward;
     if (reward.equipment) {
-        EquipmentUI::Instance()->UpdateUI(
-            EquipmentFactory::Instance()->Create(reward.finishedInWorld, reward.rarity, EquipmentFactory::LEVEL_BY_PROGRESS));
+        EquipmentUI::Instance()->UpdateUI(EquipmentFactory::Instance()->Create(reward.finishedInWorld, reward.rarity,
+                                                                               EquipmentFactory::LEVEL_BY_PROGRESS));
     }
     if (reward.item) {
         Inventory::Instance()->AddItem(reward.itemName, reward.amount, true, false, true);

@@ -32,9 +32,11 @@ void QuestMenuSlot::OnCreated() {
     Kit::DiscIcon(row, IconOf(*_quest));
 
     Widget& task = Kit::Down(row, 6).Gather(At::LEFT).Grow();
-    Kit::Label(task, Theme::LABEL.Colored(_quest->IsGoldQuest ? Theme::GOLD : Theme::CREAM), _quest->Description).Height(50);
+    Kit::Label(task, Theme::LABEL.Colored(_quest->IsGoldQuest ? Theme::GOLD : Theme::CREAM), _quest->Description)
+        .Height(50);
     const auto [current, target] = _quest->GetProgress();
-    const Kit::LabeledBar progress = Kit::Bar(task, "Progress", _quest->IsComplete ? Kit::Fill::EXPERIENCE : Kit::Fill::GOLD);
+    const Kit::LabeledBar progress =
+        Kit::Bar(task, "Progress", _quest->IsComplete ? Kit::Fill::EXPERIENCE : Kit::Fill::GOLD);
     progress.bar->SetValue(static_cast<float>(current) / static_cast<float>(std::max(target, 1)));
     progress.label->SetText(fmt::format("{}/{}", current, target));
 
@@ -54,7 +56,8 @@ void QuestMenuSlot::UpdateRewardDescription(Widget& row, const QuestReward& rewa
         Widget& texts = Kit::Down(shown, 0).Gather(At::LEFT).Grow();
         const TextStyle style = Theme::BODY.Colored(RarityIndicator::TextColor(reward.rarity));
         Kit::Label(texts, style, Helper::GetLocalizedRarityName(reward.rarity));
-        Kit::Amount(texts, "icons/ui/star", Theme::NOTE, 28).amount->SetText(std::to_string(static_cast<int>(reward.rarity) + 1));
+        Kit::Amount(texts, "icons/ui/star", Theme::NOTE, 28)
+            .amount->SetText(std::to_string(static_cast<int>(reward.rarity) + 1));
     }
     if (const ItemSO* item = reward.item ? Inventory::GetItemSO(reward.itemName) : nullptr) {
         Kit::DiscIcon(shown, item->icon);
@@ -96,7 +99,8 @@ void QuestMenu::CreateQuestSlot(std::shared_ptr<AbstractQuest> quest) {
 }
 
 void QuestMenu::UpdateBadge() {
-    _badge->SetVisible(std::ranges::any_of(QuestManager::Instance()->GetNotClaimedQuests(), &AbstractQuest::IsComplete));
+    _badge->SetVisible(
+        std::ranges::any_of(QuestManager::Instance()->GetNotClaimedQuests(), &AbstractQuest::IsComplete));
 }
 
 }  // namespace soulstride

@@ -62,7 +62,8 @@ bool TurnsUp(float chance) {
 template <class Quest>
 bool IsStillToBeWon(ItemName tool) {
     const auto paysTool = [tool](const auto& quest) { return quest->Reward.itemName == tool; };
-    return !Inventory::Instance()->HasItem(tool, 1) && std::ranges::none_of(QuestManager::Instance()->Quests<Quest>(), paysTool);
+    return !Inventory::Instance()->HasItem(tool, 1) &&
+           std::ranges::none_of(QuestManager::Instance()->Quests<Quest>(), paysTool);
 }
 
 Span KillMultiplier(EnemyType enemyType) {
@@ -89,7 +90,8 @@ std::shared_ptr<KillQuest> OrdinaryKillQuest() {
     const int size = Span{3, 11}.Draw();
     const bool isMimic = type == EnemyType::MIMIC || type == EnemyType::MIMIC_COAST || type == EnemyType::MIMIC_CAVERN;
     return QuestOffers::MakeKillQuest(isMimic ? MIMIC_KILLS : multiplier * size, type,
-                                      EnemyManager::Instance()->GetEnemyLocalizedName(type), QuestReward::OfRarity(size - 3));
+                                      EnemyManager::Instance()->GetEnemyLocalizedName(type),
+                                      QuestReward::OfRarity(size - 3));
 }
 
 std::shared_ptr<FetchQuest> MakeFetchQuest(const ItemSO& item, int count, QuestReward reward) {
@@ -97,14 +99,16 @@ std::shared_ptr<FetchQuest> MakeFetchQuest(const ItemSO& item, int count, QuestR
     quest->Item = item.itemName;
     quest->TargetCount = count;
     quest->Reward = reward;
-    quest->Description = Localize("FetchQuestDescription", {Named("amount", count), Named("item-name", item.LocalizedName())});
+    quest->Description =
+        Localize("FetchQuestDescription", {Named("amount", count), Named("item-name", item.LocalizedName())});
     return quest;
 }
 
 std::shared_ptr<FetchQuest> OreFetchQuest(const ItemSO& item, const OreQuest& rule) {
     const int count = rule.count.Draw();
-    return MakeFetchQuest(item, count, Dice().Chance(0.5f) ? QuestReward::OfRarity(rule.rarity.Draw())
-                                                            : QuestReward::OfItem(rule.ingot, rule.ingots.Draw()));
+    return MakeFetchQuest(item, count,
+                          Dice().Chance(0.5f) ? QuestReward::OfRarity(rule.rarity.Draw())
+                                              : QuestReward::OfItem(rule.ingot, rule.ingots.Draw()));
 }
 
 std::shared_ptr<FetchQuest> CauldronQuest() {
@@ -169,8 +173,9 @@ std::shared_ptr<AbstractQuest> QuestOffers::AfterLevelUp() {
     const int gap = isAtFrontier ? Span{2, 5}.Draw() : CATCH_UP_LEVELS;
     quest->TargetLevel = (level + gap).ToInt();
     quest->Reward = QuestReward::OfRarity(isAtFrontier ? gap + 3 : static_cast<int>(RarityStars::FIVE));
-    quest->Description = Localize("LevelQuestDescription", {Named("world-name", WorldManager::GetLocalizedWorldName(quest->World)),
-                                                            Named("level", quest->TargetLevel)});
+    quest->Description = Localize(
+        "LevelQuestDescription",
+        {Named("world-name", WorldManager::GetLocalizedWorldName(quest->World)), Named("level", quest->TargetLevel)});
     return quest;
 }
 

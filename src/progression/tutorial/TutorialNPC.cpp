@@ -42,7 +42,8 @@ void TutorialNPC::Script::Members(Record& record) {
 
 TutorialNPC::TutorialNPC(TutorialType tutorialType)
     : _tutorialType(tutorialType),
-      _script(Assets().Load<Script>(tutorialType == TutorialType::INTRODUCTION ? "tutorial/introduction" : "tutorial/first_death")) {}
+      _script(Assets().Load<Script>(tutorialType == TutorialType::INTRODUCTION ? "tutorial/introduction"
+                                                                               : "tutorial/first_death")) {}
 
 void TutorialNPC::SkipTutorial() {
     StopAllRoutines();

@@ -63,10 +63,12 @@ void TutorialTextController::OnStarted() {
         Hide();
         CombatController::Instance()->onCombatPreEnd.Unsubscribe(this);
     });
-    Statistics::Instance()->OnReachedFirst100Gold.Subscribe(
-        this, [this] { ShowFraming(TutorialState::PURCHASE_STATS, {"CoinsTotal", "MenuButton"}); });
-    Statistics::Instance()->OnReachedFirst10SoulStoneStock.Subscribe(
-        this, [this] { ShowFraming(TutorialState::SKILL_TREE, {"SoulStones", "MenuButton"}); });
+    Statistics::Instance()->OnReachedFirst100Gold.Subscribe(this, [this] {
+        ShowFraming(TutorialState::PURCHASE_STATS, {"CoinsTotal", "MenuButton"});
+    });
+    Statistics::Instance()->OnReachedFirst10SoulStoneStock.Subscribe(this, [this] {
+        ShowFraming(TutorialState::SKILL_TREE, {"SoulStones", "MenuButton"});
+    });
     GraphManager::Instance()->Watch<NodeEffect_UnlockPlayerClass>(this, [this](const auto& /*effect*/, bool active) {
         if (active) {
             OnClassUnlocked();
@@ -89,7 +91,8 @@ void TutorialTextController::LateTick() {
 void TutorialTextController::BuildHint() {
     Canvas& canvas = Kit::Screen(GetObject(), "TutorialHints", Theme::Order::NOTICES);
     _frameLayer = &canvas.Add("Frames");
-    _hint = &canvas.Add<Image>("Hint", "ui/kit/bubble").Row(16).Padding(22, 10).Place(At::BOTTOM, {0, -8}).Size(940, 112);
+    _hint =
+        &canvas.Add<Image>("Hint", "ui/kit/bubble").Row(16).Padding(22, 10).Place(At::BOTTOM, {0, -8}).Size(940, 112);
     _icon = &Kit::Icon(*_hint, {}, 72);
     _text = &Kit::Label(*_hint, Theme::BODY.Sized(26).Colored(Theme::INK));
     _text->Grow();
