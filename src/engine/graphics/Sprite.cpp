@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/data/ShippedFiles.h"
 #include "engine/scene/Log.h"
@@ -13,7 +14,15 @@ namespace soulstride {
 namespace {
 
 /// Smaller textures stay for good: loading them again would cost more than they take.
-constexpr float LARGE_TEXTURE_PIXELS = 3'000'000;
+constexpr float LARGE_TEXTURE_PIXELS = 1'200'000;
+
+void ReleaseIfLargeAndUnused(Sheet& sheet) {
+    const Vec2 size = sheet.texture ? sheet.texture->Size() : Vec2{};
+    if (!sheet.wasDrawn && size.x * size.y > LARGE_TEXTURE_PIXELS) {
+        sheet.texture.reset();
+        sheet.silhouette.reset();
+    }
+}
 
 }  // namespace
 
@@ -76,6 +85,8 @@ const SpriteInfo* ArtLibrary::FindSprite(std::string_view name) {
 Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
     std::unique_ptr<Texture>& texture = silhouette ? sheet.silhouette : sheet.texture;
     if (!texture && !sheet.broken) {
+        // Scenery is drawn first in a frame, so a left world's can go before the next one's comes in.
+        std::ranges::for_each(std::views::values(_sheets), ReleaseIfLargeAndUnused);
         const std::filesystem::path file = _folder / (sheet.name + ".png");
         texture = _display->LoadTexture(file, silhouette);
         sheet.broken = !texture;
@@ -89,11 +100,8 @@ Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
 
 void ArtLibrary::ReleaseUnused() {
     for (auto& [name, sheet] : _sheets) {
-        const Vec2 size = sheet.texture ? sheet.texture->Size() : Vec2{};
-        if (!std::exchange(sheet.wasDrawn, false) && size.x * size.y > LARGE_TEXTURE_PIXELS) {
-            sheet.texture.reset();
-            sheet.silhouette.reset();
-        }
+        ReleaseIfLargeAndUnused(sheet);
+        sheet.wasDrawn = false;
     }
 }
 
