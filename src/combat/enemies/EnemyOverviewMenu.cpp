@@ -32,7 +32,7 @@ void EnemyOverviewMenu::OnCreated() {
     open.button->onClick.Subscribe(this, [] { TabMenu::Instance()->Show(MenuPage::ENEMIES); });
 }
 
-/// The cards are built at the first visit, which many sessions never pay.
+/// The cards are built at the first visit, which the player may never pay.
 void EnemyOverviewMenu::OnEnabled() {
     if (_sections.empty()) {
         Widget& list = Kit::List(*GetObject().Get<Widget>(), "Enemies");

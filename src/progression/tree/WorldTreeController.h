@@ -29,7 +29,7 @@ public:
     void ApplyLoadedData();
     /// True once the tree is built and restored.
     bool HasLoadedData() const { return _hasLoadedData; }
-    /// True once every effect that this session starts with is on: the tree is restored, or there will be none.
+    /// True once every effect that the game starts with is on: the tree is restored, or there will be none.
     bool IsSettled() const;
 
 private:
