@@ -61,6 +61,13 @@ std::unique_ptr<BaseWorldTreeNodeEffect> CreateOneOf(std::string_view className)
     return nullptr;
 }
 
+/// A negative bonus would take the wallet below zero, and that would be saved.
+template <class Number>
+void BonusMember(Record& record, std::string_view key, Number& bonus) {
+    record(key, bonus);
+    record.Require(bonus >= 0, "a bonus is negative");
+}
+
 }  // namespace
 
 std::unique_ptr<BaseWorldTreeNodeEffect> BaseWorldTreeNodeEffect::Create(std::string_view className) {
@@ -89,7 +96,7 @@ std::string NodeEffect_CoinsOnHit::GetDescription(DescriptionType type) const {
 }
 
 void NodeEffect_CoinsOnHit::Members(Record& record) {
-    record("coinsPerHit", coinsPerHit);
+    BonusMember(record, "coinsPerHit", coinsPerHit);
 }
 
 std::string NodeEffect_CpsFlat::GetDescription(DescriptionType type) const {
@@ -102,7 +109,7 @@ LargeNumber NodeEffect_CpsFlat::GetModifier(EquipmentStats asked) const {
 }
 
 void NodeEffect_CpsFlat::Members(Record& record) {
-    record("value", value);
+    BonusMember(record, "value", value);
 }
 
 std::string NodeEffect_CpsPercentage::GetDescription(DescriptionType type) const {
@@ -114,7 +121,7 @@ LargeNumber NodeEffect_CpsPercentage::GetModifier(EquipmentStats asked) const {
 }
 
 void NodeEffect_CpsPercentage::Members(Record& record) {
-    record("percentage", percentage);
+    BonusMember(record, "percentage", percentage);
 }
 
 std::string NodeEffect_EnemySpawn::GetDescription(DescriptionType type) const {
@@ -133,7 +140,7 @@ std::string NodeEffect_ExpPerEnemyFlat::GetDescription(DescriptionType type) con
 }
 
 void NodeEffect_ExpPerEnemyFlat::Members(Record& record) {
-    record("value", value);
+    BonusMember(record, "value", value);
 }
 
 std::string NodeEffect_OfflineKillCoinBonusPerSoulStone::GetDescription(DescriptionType type) const {
@@ -141,7 +148,7 @@ std::string NodeEffect_OfflineKillCoinBonusPerSoulStone::GetDescription(Descript
 }
 
 void NodeEffect_OfflineKillCoinBonusPerSoulStone::Members(Record& record) {
-    record("percentage", percentage);
+    BonusMember(record, "percentage", percentage);
 }
 
 std::string NodeEffect_OfflineSoulBonusPerSoulStone::GetDescription(DescriptionType type) const {
@@ -149,7 +156,7 @@ std::string NodeEffect_OfflineSoulBonusPerSoulStone::GetDescription(DescriptionT
 }
 
 void NodeEffect_OfflineSoulBonusPerSoulStone::Members(Record& record) {
-    record("percentage", percentage);
+    BonusMember(record, "percentage", percentage);
 }
 
 std::string NodeEffect_PlayerProperty::GetDescription(DescriptionType type) const {
@@ -165,7 +172,7 @@ LargeNumber NodeEffect_PlayerProperty::GetModifier(EquipmentStats asked) const {
 
 void NodeEffect_PlayerProperty::Members(Record& record) {
     record("stat", stat);
-    record("value", value);
+    BonusMember(record, "value", value);
 }
 
 std::string NodeEffect_PowerUpSpawnChance::GetDescription(DescriptionType type) const {
@@ -173,7 +180,7 @@ std::string NodeEffect_PowerUpSpawnChance::GetDescription(DescriptionType type) 
 }
 
 void NodeEffect_PowerUpSpawnChance::Members(Record& record) {
-    record("percentage", percentage);
+    BonusMember(record, "percentage", percentage);
 }
 
 std::string NodeEffect_SoulMultiplierPerSoulStone::GetDescription(DescriptionType type) const {
@@ -181,7 +188,7 @@ std::string NodeEffect_SoulMultiplierPerSoulStone::GetDescription(DescriptionTyp
 }
 
 void NodeEffect_SoulMultiplierPerSoulStone::Members(Record& record) {
-    record("value", value);
+    BonusMember(record, "value", value);
 }
 
 std::string NodeEffect_SoulsPerEnemyFlat::GetDescription(DescriptionType type) const {
@@ -189,7 +196,7 @@ std::string NodeEffect_SoulsPerEnemyFlat::GetDescription(DescriptionType type) c
 }
 
 void NodeEffect_SoulsPerEnemyFlat::Members(Record& record) {
-    record("value", value);
+    BonusMember(record, "value", value);
 }
 
 std::string NodeEffect_UnlockFeature::GetDescription(DescriptionType type) const {
