@@ -24,8 +24,6 @@ public:
 
     std::int64_t Ticks() const { return _ticks; }
     double TotalSeconds() const { return static_cast<double>(_ticks) / TICKS_PER_SECOND; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
 
     /// The components, as a clock shows them; all negative for a negative span.
     int Days() const { return static_cast<int>(_ticks / TICKS_PER_DAY); }

@@ -87,7 +87,6 @@ public:
     /// The state of that name, made on first use. The first one made is the live one.
     FramingCamera& State(const std::string& name);
     void SetTrigger(const std::string& name);
-    const std::string& LiveState() const { return _live; }
     /// Jumps to the live state's view, as behind a fade.
     void Cut();
 

@@ -32,10 +32,6 @@ void ScrollView::CenterOn(Vec2 point) {
     Apply();
 }
 
-void ScrollView::ScrollToStart() {
-    CenterOn({});
-}
-
 void ScrollView::Reveal(const Widget& widget) {
     CenterOn(Content().ToScreen().Inverse()(widget.ScreenRect().Center()));
 }

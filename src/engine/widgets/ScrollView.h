@@ -18,7 +18,6 @@ public:
     Widget& Content() const;
     /// Brings a point of the content, in the content's own units, as near to the middle as the edges allow.
     void CenterOn(Vec2 point);
-    void ScrollToStart();
     /// Scrolls so that a widget somewhere in the content is in the middle.
     void Reveal(const Widget& widget);
 

@@ -29,7 +29,6 @@ private:
 class GroundCheckController final : public Component, public Single<GroundCheckController> {
 public:
     bool IsGrounded() const;
-    const std::vector<GroundCheck*>& GroundChecks() const { return _groundChecks; }
 
 private:
     void OnCreated() override;

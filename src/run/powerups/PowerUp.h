@@ -17,7 +17,6 @@ public:
 
     explicit PowerUp(PowerUpType powerUpType) : _powerUpType(powerUpType) {}
 
-    PowerUpType GetPowerUpType() const { return _powerUpType; }
     void OnLevelSegmentReset() override;
 
 private:

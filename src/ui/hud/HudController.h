@@ -44,7 +44,6 @@ public:
     void HideHardmodeTopBar();
 
     bool IsTopBarHidden() const { return _isTopBarHidden; }
-    bool IsBotBarActive() const { return _botBarActive; }
 
 private:
     void OnStarted() override;
