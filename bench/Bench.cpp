@@ -9,10 +9,10 @@
 #include "engine/data/Enums.h"
 #include "engine/scene/Clock.h"
 #include "platform/Display.h"
-#include "platform/Files.h"
 #include "support/Arena.h"
 #include "support/Bot.h"
 #include "support/Stages.h"
+#include "support/UnsyncedFiles.h"
 #include "ui/menu/TabMenu.h"
 
 using namespace soulstride;
@@ -24,11 +24,6 @@ constexpr int LAUNCHES = 5;
 constexpr int SAVES = 200;
 constexpr int RUN_FRAMES = 400;
 constexpr int MENU_FRAMES = 101;
-
-/// Doesn't wait for the disk.
-class UnsyncedFiles final : public Files {
-    int Sync(int /*descriptor*/) override { return 0; }
-};
 
 void MeasureSimulation(Rig& rig) {
     Bot bot(rig);

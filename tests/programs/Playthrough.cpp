@@ -23,13 +23,13 @@
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Text.h"
 #include "items/inventory/Inventory.h"
-#include "platform/Files.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "run/hero/Player.h"
 #include "run/worlds/WorldController.h"
 #include "support/Bot.h"
 #include "support/BotJudgement.h"
 #include "support/Rig.h"
+#include "support/UnsyncedFiles.h"
 
 namespace soulstride {
 namespace {
@@ -89,11 +89,6 @@ constexpr Milestone MILESTONES[] = {
     {"cavern", 4 * HOUR, 12 * HOUR, IsIn<WorldName::CAVERN>},
     {"all_generators", 10 * HOUR, 24 * HOUR, HasAllGenerators},
     {"tree_complete", 10 * HOUR, 24 * HOUR, [] { return BotJudgement::NodesLeft() == 0; }},
-};
-
-/// The game saves after every kill, and waiting for the disk each time would take longer than all the rest.
-class UnsyncedFiles final : public Files {
-    int Sync(int /*descriptor*/) override { return 0; }
 };
 
 double ResidentMegabytes() {
