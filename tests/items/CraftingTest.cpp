@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/save/SaveSystem.h"
 #include "items/buffs/BuffMenu.h"
 #include "items/crafting/CraftingController.h"
 #include "items/crafting/CraftingJobs.h"
@@ -79,6 +80,35 @@ TEST(Crafting, OreBecomesAWornPieceAcrossRestarts) {
     EXPECT_EQ(Player::Instance()->equipments.begin()->second->rarity, rarity);
     EXPECT_EQ(Held(CopperIngot), 0);
     EXPECT_TRUE(Jobs().empty());
+}
+
+TEST(Crafting, AForgedPieceOnOfferOutlastsAQuitAndPaysItsExperienceOnce) {
+    Rig rig;
+    Give({{Hammer, 1}, {CopperIngot, 3}});
+    OpenCrafting(rig);
+    rig.Tap("Forge");
+    rig.Restart(6 * 60);
+    OpenCrafting(rig);
+    const double xp = Jobs().front().HammerXP();
+    rig.Tap("Collect");
+    rig.Advance(0.5f);
+    ASSERT_TRUE(EquipmentUI::Instance()->IsOpen());
+    SaveSystem::Instance()->Save();  // Whatever else may ask for one meanwhile.
+    EXPECT_EQ(HammerController::Instance()->CurrentXP(), 0);
+
+    rig.Restart();
+    OpenCrafting(rig);
+    ASSERT_EQ(Jobs().size(), 1u);
+    rig.Tap("Collect");
+    rig.Advance(0.5f);
+    rig.Hold("AcceptEquipment", 2);
+    EXPECT_EQ(Player::Instance()->equipments.size(), 1u);
+    EXPECT_EQ(HammerController::Instance()->CurrentXP(), xp);
+
+    rig.Restart();
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(Player::Instance()->equipments.size(), 1u);
+    EXPECT_EQ(HammerController::Instance()->CurrentXP(), xp);
 }
 
 TEST(Crafting, AStartTakesWhatIsHeldAtThePress) {

@@ -1,5 +1,7 @@
 #include "items/crafting/CraftingController.h"
 
+#include <ranges>
+
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
 #include "core/time/TimeClosed.h"
@@ -64,6 +66,21 @@ void CraftingController::RemoveProcess(const CraftingProcess& process) {
     _processes.remove_if([&process](const CraftingProcess& listed) { return &listed == &process; });
 }
 
+int CraftingController::HoldInSave(CraftingProcess job) {
+    job.onTick = nullptr;
+    job.onFinish = nullptr;
+    _heldInSave.emplace(_nextTicket, std::move(job));
+    return _nextTicket++;
+}
+
+CraftingController::SaveData CraftingController::OnSave() {
+    SaveData data{{_processes.begin(), _processes.end()}};
+    for (const CraftingProcess& held : _heldInSave | std::views::values) {
+        data.processes.push_back(held);
+    }
+    return data;
+}
+
 void CraftingController::Tick() {
     if (_timer < UPDATE_INTERVAL) {
         _timer += Time().RealDelta();
@@ -109,6 +126,7 @@ void CraftingController::TimerController_OnFinish(const TimerArgs& timer) {
 
 void CraftingController::OnDataPassed() {
     if (const auto data = std::exchange(_saveData, std::nullopt)) {
+        _heldInSave.clear();  // The record has them.
         _processes.assign(data->processes.begin(), data->processes.end());
     }
 }

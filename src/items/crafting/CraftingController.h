@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     CraftingProcess& Recycling(int craftingAmount, int copperOreTotalOutput, int ironOreTotalOutput,
                                int goldOreTotalOutput);
     void RemoveProcess(const CraftingProcess& process);
+    /// Keeps a collected job in the save until what it made is safe, so that quitting meanwhile loses neither. The
+    /// job leaves the list; the ticket lets it go.
+    int HoldInSave(CraftingProcess job);
+    void LetGo(int ticket) { _heldInSave.erase(ticket); }
 
     bool IsBoostActive() const;
     /// Changes nothing while a boost runs.
@@ -50,12 +55,14 @@ private:
     CraftingProcess& Enqueue(float minutes, CraftingProcess process);
     void TimerController_OnFinish(const TimerArgs& timer);
 
-    SaveData OnSave() { return {{_processes.begin(), _processes.end()}}; }
+    SaveData OnSave();
     void OnLoad(std::optional<SaveData> data) { _saveData = std::move(data); }
     void OnDataPassed();
     void OnDataProcessed();
 
     std::list<CraftingProcess> _processes;
+    std::map<int, CraftingProcess> _heldInSave;
+    int _nextTicket = 0;
     /// Real seconds toward the next tick.
     float _timer = 0;
     std::optional<SaveData> _saveData;

@@ -51,10 +51,17 @@ void HandOut(const CraftingProcess& job) {
             Inventory::Instance()->AddItem(item.Get(), amount, true, true);
         }
     }
-    if (job.processType == ProcessType::EQUIPMENT) {
-        EquipmentUI::Instance()->UpdateUI(
-            EquipmentFactory::Instance()->Create(WorldName::FOREST, job.rarity, job.level.ToInt()));
-    }
+}
+
+/// The piece exists only in the dialog until it is worn or declined, and the dialog's answer saves.
+void OfferPiece(const CraftingProcess& job) {
+    const int ticket = CraftingController::Instance()->HoldInSave(job);
+    EquipmentUI::Instance()->UpdateUI(
+        EquipmentFactory::Instance()->Create(WorldName::FOREST, job.rarity, job.level.ToInt()),
+        [ticket, xp = job.HammerXP()] {
+            CraftingController::Instance()->LetGo(ticket);
+            HammerController::Instance()->IncXP(xp);
+        });
 }
 
 }  // namespace
@@ -122,6 +129,10 @@ void Collect(const CraftingProcess& process) {
     // The job goes first: handing out can lead to a save, which must not hold both the job and its goods.
     const CraftingProcess job = process;
     CraftingController::Instance()->RemoveProcess(process);
+    if (job.processType == ProcessType::EQUIPMENT) {
+        OfferPiece(job);
+        return;
+    }
     HandOut(job);
     HammerController::Instance()->IncXP(job.HammerXP());
     if (job.processType != ProcessType::FOREST_ORB) {

@@ -29,7 +29,8 @@ std::vector<CraftingData> Outputs(const CraftingProcess& process);
 bool CanStart(ProcessType type);
 /// Takes the inputs as they are held at this moment, and saves. Null, with nothing taken, if they don't suffice.
 CraftingProcess* Start(ProcessType type);
-/// Hands out what a finished job has made, and removes the job.
+/// Hands out what a finished job has made, and removes the job. A forged piece is offered in the new-equipment
+/// dialog, and its hammer experience comes with the answer.
 void Collect(const CraftingProcess& process);
 
 }  // namespace CraftingJobs

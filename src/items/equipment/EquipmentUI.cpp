@@ -79,11 +79,12 @@ void EquipmentUI::BuildButtons(Widget& panel) {
     OnHeld(accept).Subscribe(this, &EquipmentUI::OnAcceptButtonClicked);
 }
 
-void EquipmentUI::UpdateUI(std::shared_ptr<Equipment> newEquipment) {
+void EquipmentUI::UpdateUI(std::shared_ptr<Equipment> newEquipment, std::function<void()> onAnswered) {
     if (IsOpen()) {
-        _waiting.push_back(std::move(newEquipment));
+        _waiting.push_back({std::move(newEquipment), std::move(onAnswered)});
         return;
     }
+    _onAnswered = std::move(onAnswered);
     _timeStop.Hold();
     _container.backdrop->SetVisible(true);
     _adRerollButton->TryUpdateButtonInteractibilty(true);
@@ -143,12 +144,16 @@ void EquipmentUI::OnDeclineButtonClicked() {
 
 void EquipmentUI::Hide() {
     _newEquipment.reset();
+    if (const auto answered = std::exchange(_onAnswered, nullptr)) {
+        answered();
+    }
     _container.backdrop->SetVisible(false);
     _timeStop.Release();
     SaveSystem::Instance()->Save();
     if (!_waiting.empty()) {
-        UpdateUI(_waiting.front());
+        Offer next = std::move(_waiting.front());
         _waiting.pop_front();
+        UpdateUI(std::move(next.piece), std::move(next.onAnswered));
     } else if (ResourceNodeController::Instance()->IsState(CollectingState::NONE) &&
                CombatController::Instance()->IsState(CombatState::NONE)) {
         MovementController::Instance()->StartMoving();

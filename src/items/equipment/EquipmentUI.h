@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "core/time/TimeStop.h"
@@ -18,8 +19,9 @@ class EquipmentUI final : public Component, public Single<EquipmentUI> {
 public:
     Event<const Equipment*> onEquipmentDiscarded;
 
-    /// Offers a piece. While another is on offer, it waits its turn.
-    void UpdateUI(std::shared_ptr<Equipment> newEquipment);
+    /// Offers a piece. While another is on offer, it waits its turn. `onAnswered` runs when the piece has been worn or
+    /// declined, before the save that follows.
+    void UpdateUI(std::shared_ptr<Equipment> newEquipment, std::function<void()> onAnswered = {});
     bool IsOpen() const { return _newEquipment != nullptr; }
     /// Null while the dialog is closed.
     const Equipment* Offered() const { return _newEquipment.get(); }
@@ -37,8 +39,14 @@ private:
     void UpdateDeclineButton();
     void Hide();
 
+    struct Offer {
+        std::shared_ptr<Equipment> piece;
+        std::function<void()> onAnswered;
+    };
+
     std::shared_ptr<Equipment> _newEquipment;
-    std::deque<std::shared_ptr<Equipment>> _waiting;
+    std::function<void()> _onAnswered;
+    std::deque<Offer> _waiting;
     TimeStop _timeStop;
     bool _adFinished = false;
 
