@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "combat/enemies/Enemy.h"
+#include "combat/fight/CombatController.h"
 #include "combat/health/HealthSystem.h"
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
 #include "engine/scene/RandomSource.h"
 #include "run/hero/PlayerSaveData.h"
+#include "run/hero/PlayerStamina.h"
 #include "run/movement/MovementController.h"
 #include "run/worlds/LevelProgressController.h"
 #include "run/worlds/WorldController.h"
@@ -112,6 +115,29 @@ TEST(Hero, AnOldRecordGetsOneNewValueForAPiecesFlatSouls) {
     EXPECT_EQ(stats[0].properties.type, StatType::FLAT);
     EXPECT_EQ(stats[1].properties.value, 7);
     EXPECT_EQ(stats[2].properties.value, stats[0].properties.value);
+}
+
+TEST(Hero, TheBottomBarMayHideOnlyOutsideAFightAndOnceTheStaminaIsFull) {
+    Rig rig;
+    const PlayerStamina& stamina = *PlayerStamina::Instance();
+    Road::LayCustom(R"("enemies": [{"at": [5, 0]}])");
+    Enemy* enemy = Road::RunIntoFight(rig);
+    ASSERT_TRUE(enemy);
+    for (int frame = 0; frame < 60; ++frame) {
+        rig.Step();
+        ASSERT_FALSE(stamina.CanHide()) << frame;
+    }
+    enemy->TakeLethalDamage();
+    rig.Step();
+    EXPECT_TRUE(stamina.CanHide());
+
+    PlayerStamina::Instance()->AddStamina(-50);
+    rig.Advance(1.9f);
+    EXPECT_FALSE(stamina.CanHide());
+    EXPECT_NEAR(stamina.CurrentValue(), 50 + 25 * 1.9f, 1);
+    rig.Advance(0.2f);
+    EXPECT_TRUE(stamina.CanHide());
+    EXPECT_EQ(stamina.CurrentValue(), 100);
 }
 
 }  // namespace

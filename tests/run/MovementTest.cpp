@@ -4,6 +4,7 @@
 #include "combat/fight/CombatController.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/RandomSource.h"
 #include "run/hero/HeroTuning.h"
 #include "run/hero/Player.h"
@@ -101,6 +102,30 @@ TEST_F(Movement, TheRunGoesOnWhenTheLastHoldEnds) {
     PopupMessage::Instance()->Hide();
     rig.Step();
     EXPECT_TRUE(run.IsMovingHorizontally());
+}
+
+TEST_F(Movement, SlowMotionEasesGameTimeDownAndBackButNeverThroughAPause) {
+    const auto travelledIn = [this](float seconds) {
+        const float before = Road::Progress();
+        rig.Advance(seconds);
+        return Road::Progress() - before;
+    };
+    run.StartSlowMotion();
+    rig.Advance(1.5f);
+    EXPECT_NEAR(Time().scale, 0.025f, 0.0005f);
+    EXPECT_NEAR(travelledIn(1), 8 * 0.025f, 0.01f);
+
+    rig.Tap("MenuButton");
+    EXPECT_EQ(travelledIn(1), 0);
+    EXPECT_EQ(Time().scale, 0);
+    rig.Press(Key::ESCAPE);
+    rig.Advance(1);
+    EXPECT_NEAR(Time().scale, 0.025f, 0.0005f);
+
+    run.StopSlowMotion();
+    rig.Advance(1.5f);
+    EXPECT_NEAR(Time().scale, 1, 0.0005f);
+    EXPECT_NEAR(travelledIn(1), 8, 0.2f);
 }
 
 TEST_F(Movement, ATapJumpsLowAndAHoldHigh) {

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "economy/properties/BlockingProperty.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/RandomSource.h"
 #include "items/loot/LootController.h"
 #include "run/hero/Player.h"
+#include "run/movement/MovementController.h"
+#include "run/powerups/PowerUpController.h"
 #include "run/traps/Destructible.h"
+#include "run/traps/Gate.h"
 #include "run/traps/TrapTuning.h"
+#include "run/traps/TriggerSpikes.h"
 #include "support/Road.h"
 #include "support/Unlocks.h"
 
@@ -80,6 +85,47 @@ TEST_F(Traps, AStompOnThePlateOpensTheHatchForThisPassOnly) {
     rig.TapAt(rig.OpenSpot());
     rig.Advance(0.5f);
     EXPECT_FALSE(rig.AdvanceUntil([this] { return hero.IsAtObstacle(); }, 25));
+}
+
+TEST_F(Traps, PulsingSpikesHurtAHeroStandingInThemOnEachRise) {
+    LayTrap("pulsing_spikes");
+    ASSERT_TRUE(Road::RunTo(rig, 20));
+    MovementController::Instance()->StopMoving();
+    const Collider& spikes = *Road::First().GetInChildren<TriggerSpikes>()->GetObject().Get<Collider>();
+    const auto standing = [&spikes] { return spikes.IsRunning(); };
+    ASSERT_TRUE(rig.AdvanceUntil([&] { return !standing(); }, 2));
+    const float health = hero.GetHealthRatio();
+    // A beat lasts 1.5 s, and the spikes stand for 0.7 s of it.
+    ASSERT_TRUE(rig.AdvanceUntil(standing, 1));
+    rig.Step();
+    EXPECT_NEAR(hero.GetHealthRatio(), health - 0.1f, 0.001f);
+    rig.Advance(0.6f);
+    EXPECT_NEAR(hero.GetHealthRatio(), health - 0.1f, 0.001f);
+    rig.Advance(3);
+    EXPECT_NEAR(hero.GetHealthRatio(), health - 0.3f, 0.001f);
+}
+
+TEST_F(Traps, AStompOnThePlateLiftsThePortcullisAndFreesItsPrizeForThisPassOnly) {
+    int prizes = 0;
+    PowerUpController::Instance()->onPowerUpCollected.Subscribe(&hero, [&prizes](const PowerUpArgs&) { ++prizes; });
+    Road::LayCustom(R"("gates": [{"kind": "portcullis", "at": [25, 0], "plate": [15, 0], "prize": [28, 1]}])");
+    Object& bars = *Road::First().GetInChildren<Gate>()->GetObject().Child("Bars");
+    Road::StompOn(rig, 15);
+    bool blocked = false;
+    ASSERT_TRUE(rig.AdvanceUntil([&] {
+        blocked = blocked || hero.IsAtObstacle();
+        return Road::Progress() >= 32;
+    }));
+    EXPECT_FALSE(blocked);
+    EXPECT_GT(bars.position.y, 3);
+    EXPECT_EQ(prizes, 1);
+
+    // As the pool hands the copy out again.
+    Road::First().SetActive(false);
+    Road::First().SetActive(true);
+    EXPECT_EQ(bars.position.y, 0);
+    // The next copy's portcullis, the only wall on this road, stays down.
+    EXPECT_TRUE(rig.AdvanceUntil([this] { return hero.IsAtObstacle(); }, 10));
 }
 
 }  // namespace

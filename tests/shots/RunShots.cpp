@@ -1,10 +1,18 @@
+#include "combat/fight/StompAttack.h"
 #include "core/debug/DebugGlobals.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Object.h"
+#include "items/eternal/EternalArmorController.h"
 #include "run/hero/Player.h"
+#include "run/hero/PlayerOutlineController.h"
 #include "run/movement/MovementController.h"
+#include "run/traps/TriggerSpikes.h"
 #include "run/worlds/WorldController.h"
 #include "run/worlds/WorldManager.h"
+#include "support/Gear.h"
 #include "support/Road.h"
 #include "support/Shots.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 namespace {
@@ -58,6 +66,31 @@ const Shot AMBUSH{"run_ambush", On(WorldName::CAVERN, "cavern/false_floor", 17)}
 const Shot ARROW{"run_arrow", On(WorldName::COAST, "coast/hard_arrows", 24)};
 const Shot BOSS{"run_boss", On(WorldName::FOREST, "forest/clearing", 16)};
 const Shot HARD_START{"run_hard_start", On(WorldName::FOREST, "forest/hard_start", 10)};
+
+/// The hero in its eternal armor, with the outline of its potential.
+void WearEternalArmor() {
+    SwitchOn(Feature::ETERNAL_ARMOR);
+    Gear::Wear(Gear::Piece(EquipmentType::SWORD, RarityStars::ONE, {{EquipmentStats::DAMAGE_FLAT, 40}}))
+        .SetAffinity(50);
+    Gear::Wear(Gear::Piece(EquipmentType::SWORD, RarityStars::ONE));
+    Find<PlayerOutlineController>()->UpdateColor();
+}
+
+const Shot GATE_OPENING{"run_gate_opening", [](Rig& rig) {
+                            WearEternalArmor();
+                            On(WorldName::FOREST, "forest/ruined_gate", 13, 4.6f)(rig);
+                            Player::Instance()->GetObject().position.y += 1.5f;
+                            StompAttack::Instance()->Stomp();
+                            rig.Advance(0.25f);
+                        }};
+
+const Shot PULSING_SPIKES{"run_pulsing_spikes", [](Rig& rig) {
+                              On(WorldName::COAST, "coast/hard_spikes", 12)(rig);
+                              const Collider& spikes =
+                                  *Road::First().GetInChildren<TriggerSpikes>()->GetObject().Get<Collider>();
+                              static_cast<void>(rig.AdvanceUntil([&spikes] { return spikes.IsRunning(); }, 3));
+                              rig.Advance(0.15f);
+                          }};
 
 const Shot WALL{"run_wall", [](Rig& rig) {
                     On(WorldName::FOREST, "forest/hillock", 10)(rig);

@@ -63,6 +63,10 @@ float Road::Progress() {
     return -RoadWorks::Get().first->position.x;
 }
 
+Object& Road::First() {
+    return *RoadWorks::Get().first;
+}
+
 bool Road::RunTo(Rig& rig, float x) {
     return rig.AdvanceUntil([x] { return Progress() >= x; }, 20);
 }

@@ -18,6 +18,8 @@ void Lay(const std::string& path);
 SegmentLayout& LayCustom(const std::string& members = {});
 /// How far the hero is into the first of those segments.
 float Progress();
+/// The first of those segments.
+Object& First();
 
 /// Runs until the hero has come that far.
 [[nodiscard]] bool RunTo(Rig& rig, float x);

@@ -133,7 +133,10 @@ void MovementController::EaseTimeScale(float target) {
 
 Routine MovementController::EaseTimeScaleTo(float target) {
     for (float t = 0; t < 1;) {
-        Time().scale = Lerp(Time().scale, target, t);
+        // A screen that holds game time still keeps it still; the easing waits for it.
+        if (Time().scale > 0) {
+            Time().scale = Lerp(Time().scale, target, t);
+        }
         t += Time().Delta();
         co_await NextFrame{};
     }

@@ -1,5 +1,7 @@
 #include "run/traps/TrapBuilder.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Animator.h"
 #include "run/powerups/PowerUpSpawner.h"
 #include "run/segments/Layers.h"
@@ -33,6 +35,20 @@ constexpr float ARROW_HEIGHT = 1.2f;
 constexpr float SAW_SPIN = 720;
 /// Brings the portcullis down to what a held jump clears.
 constexpr float PORTCULLIS_SCALE = 0.7f;
+
+/// Folds the bars of a lifted portcullis up into its lintel, so that none of them stands out above the frame.
+class Lintel final : public Component {
+public:
+    /// World units above the bars' resting place.
+    explicit Lintel(float height) : _height(height) {}
+
+private:
+    void LateTick() override {
+        GetObject().Get<SpriteRenderer>()->size.y = std::max(_height - GetObject().position.y, 0.0f);
+    }
+
+    float _height;
+};
 
 TriggerZone& AddZone(Object& trap, float before, float behind) {
     Object& zone = trap.AddChild("Zone");
@@ -101,7 +117,9 @@ Gate& AddHatch(Object& gate, float depth, const SegmentLayout& layout) {
 
 Gate& AddPortcullis(Object& gate) {
     Object& bars = gate.AddChild("Bars");
-    bars.Add<SpriteRenderer>("props/road/gate", SortingLayer::PROPS).size *= PORTCULLIS_SCALE;
+    SpriteRenderer& picture = bars.Add<SpriteRenderer>("props/road/gate", SortingLayer::PROPS);
+    picture.size *= PORTCULLIS_SCALE;
+    bars.Add<Lintel>(picture.size.y);
     const Vec2 top{-PORTCULLIS_SIZE.x / 2, PORTCULLIS_SIZE.y};
     AddWall(bars, top, PORTCULLIS_SIZE.y);
     AddFloor(bars, top, PORTCULLIS_SIZE.x);
