@@ -111,6 +111,18 @@ TEST_F(SoundDeviceTest, SoundsEndAndNeverCrowdOutMusic) {
     EXPECT_TRUE(_device->IsPlaying(music));
 }
 
+TEST_F(SoundDeviceTest, SoundsThatCoincideStayUnderFullScale) {
+    // A critical hit with the crit skill: three thumps on the same sample, over the loudest stretch of music.
+    _device->Stream(Audio("music/coast"), 1, 57.8, true);
+    for (const char* name : {"hit_1", "crit", "crit", "shield_slam", "swing_1"}) {
+        _device->Play(Audio(std::string("sounds/") + name), 1, 1, false);
+    }
+    const auto heard = Listen(0.7);
+    const auto [lowest, highest] = std::ranges::minmax(heard);
+    EXPECT_LE(std::max(-lowest, highest), 1);
+    EXPECT_GT(Rms(std::span(heard).first(RATE / 5)), 0.1);
+}
+
 TEST_F(SoundDeviceTest, TracksAreLongEquallyLoudAndUnclipped) {
     for (const std::string name : {"title", "forest", "coast", "cavern", "death_realm", "fight_forest", "fight_coast",
                                    "fight_cavern", "hardmode"}) {
