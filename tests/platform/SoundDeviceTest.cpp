@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <string>
 
@@ -134,6 +135,8 @@ TEST_F(SoundDeviceTest, TracksAreLongEquallyLoudAndUnclipped) {
         EXPECT_NEAR(20 * std::log10(Rms(heard)), -20, 2);
         const auto [lowest, highest] = std::ranges::minmax(heard);
         EXPECT_LT(std::max(-lowest, highest), 0.95f);
+        EXPECT_LT(std::abs(std::accumulate(heard.begin(), heard.end(), 0.0)) / static_cast<double>(heard.size()),
+                  0.002);
     }
 }
 
