@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <string>
 
@@ -111,6 +112,18 @@ TEST_F(SoundDeviceTest, SoundsEndAndNeverCrowdOutMusic) {
     EXPECT_TRUE(_device->IsPlaying(music));
 }
 
+TEST_F(SoundDeviceTest, SoundsThatCoincideStayUnderFullScale) {
+    // A critical hit with the crit skill: three thumps on the same sample, over the loudest stretch of music.
+    _device->Stream(Audio("music/coast"), 1, 57.8, true);
+    for (const char* name : {"hit_1", "crit", "crit", "shield_slam", "swing_1"}) {
+        _device->Play(Audio(std::string("sounds/") + name), 1, 1, false);
+    }
+    const auto heard = Listen(0.7);
+    const auto [lowest, highest] = std::ranges::minmax(heard);
+    EXPECT_LE(std::max(-lowest, highest), 1);
+    EXPECT_GT(Rms(std::span(heard).first(RATE / 5)), 0.1);
+}
+
 TEST_F(SoundDeviceTest, TracksAreLongEquallyLoudAndUnclipped) {
     for (const std::string name : {"title", "forest", "coast", "cavern", "death_realm", "fight_forest", "fight_coast",
                                    "fight_cavern", "hardmode"}) {
@@ -122,6 +135,8 @@ TEST_F(SoundDeviceTest, TracksAreLongEquallyLoudAndUnclipped) {
         EXPECT_NEAR(20 * std::log10(Rms(heard)), -20, 2);
         const auto [lowest, highest] = std::ranges::minmax(heard);
         EXPECT_LT(std::max(-lowest, highest), 0.95f);
+        EXPECT_LT(std::abs(std::accumulate(heard.begin(), heard.end(), 0.0)) / static_cast<double>(heard.size()),
+                  0.002);
     }
 }
 

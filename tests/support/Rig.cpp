@@ -73,6 +73,9 @@ void Rig::Step(int frames) {
         if (drawing && _options.display) {
             _engine->Draw();
         }
+        if (afterFrame) {
+            afterFrame(seconds);
+        }
     }
 }
 

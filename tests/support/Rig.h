@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,8 @@ public:
 
     /// Whether a rig with a display draws its frames.
     bool drawing = false;
+    /// Called after every frame, with its real seconds.
+    std::function<void(float)> afterFrame;
 
     /// Everything logged since the rig was made, or since this was cleared.
     std::vector<LogLine> log;

@@ -74,7 +74,7 @@ void AudioSource::LateTick() {
 }
 
 float AudioSource::Gain() const {
-    return mute ? 0 : std::min(volume * Sound().Gain(track), 1.0f);
+    return mute ? 0 : std::clamp(volume, 0.0f, 1.0f) * Sound().Gain(track);
 }
 
 }  // namespace soulstride

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/Enums.h"
@@ -44,7 +45,7 @@ float Mixer::Gain(SoundTrack track) const {
     if (master.muted || own.muted || std::min(master.decibels, own.decibels) <= SILENT_DECIBELS) {
         return 0;
     }
-    return std::pow(10.0f, (master.decibels + own.decibels + MAKE_UP_DECIBELS) / 20);
+    return std::min(std::pow(10.0f, (master.decibels + own.decibels + MAKE_UP_DECIBELS) / 20), 1.0f);
 }
 
 const SoundClip& Mixer::Clip(const std::string& name) {

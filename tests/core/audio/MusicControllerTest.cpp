@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/audio/AudioController.h"
 #include "core/audio/MusicController.h"
 #include "core/debug/DebugGlobals.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/SoundDevice.h"
 #include "run/worlds/WorldController.h"
 #include "support/Rig.h"
 
@@ -45,6 +48,31 @@ TEST(Music, FollowsFightsAndWorldsAndLeavesNoSourceBehind) {
     music.OnCombatEnd();
     rig.Advance(1);
     EXPECT_EQ(InUse(), std::vector<std::string>{"music/coast"});
+}
+
+TEST(Music, KeepsBelowTheEffectsAtFullVolume) {
+    const auto device = SoundDevice::OpenLoopback();
+    ASSERT_TRUE(device);
+    Rig rig(Rig::Options{.sound = device.get()});
+    Find<DebugGlobals>()->preventCombat = true;
+    AudioController& audio = *AudioController::Instance();
+    audio.SetMasterVolume(1);
+    audio.SetMusicVolume(1);
+    Sound().SetMuted(SoundTrack::Sfx, true);
+    double sum = 0;
+    std::size_t count = 0;
+    rig.afterFrame = [&](float seconds) {
+        for (const float sample : device->Render(static_cast<int>(std::lround(seconds * 44100)))) {
+            sum += sample * sample;
+            ++count;
+        }
+    };
+    rig.Advance(1);
+    sum = 0;
+    count = 0;
+    rig.Advance(8);
+    // The tracks are made at -20 dB, and the music plays at 0.4, about 8 dB under the effects.
+    EXPECT_NEAR(10 * std::log10(sum / static_cast<double>(count)), -28, 2.5);
 }
 
 }  // namespace
