@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
+#include "economy/coins/CoinController.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
 #include "support/Rig.h"
+#include "support/Unlocks.h"
 
 namespace soulstride {
 namespace {
@@ -78,6 +83,18 @@ TEST(Wallet, PickupsAddUpUntilNoneComeForAWhile) {
     EXPECT_EQ(rig.TextOf("CollectedSouls/Amount"), "+5");
     rig.Advance(1);
     EXPECT_EQ(rig.FindWidget("CollectedSouls"), nullptr);
+}
+
+TEST(Wallet, TheStreakShowsBesideTheCoinsOnlyOnceItAddsAPercent) {
+    Rig rig;
+    SwitchOn(Feature::COIN_VALUE_MULTIPLIER);
+    Wallet().onCoinsCollected.Raise({4});
+    EXPECT_EQ(rig.TextOf("CollectedCoins/Amount"), "+4");
+    EXPECT_EQ(rig.FindWidget("CollectedCoins/Bonus"), nullptr) << "a bare (+%)";
+    CoinController::Instance()->IncBonusFactor(std::numeric_limits<int>::max());
+    Wallet().onCoinsCollected.Raise({4});
+    ASSERT_NE(rig.FindWidget("CollectedCoins/Bonus"), nullptr);
+    EXPECT_EQ(rig.TextOf("CollectedCoins/Bonus").find("(+%)"), std::string::npos);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void CurrencyUI::Collect(Tally& tally, LargeNumber amount, float bonusFactor, bo
     tally.amount += amount;
     tally.line->SetVisible(tally.amount >= 1);
     tally.amountUI->SetText("+" + Extensions::ToStringFormatted(tally.amount, true, 2));
-    tally.bonusUI->SetText("(+" + FormatNumber((bonusFactor - 1) * 100, "#") + "%)").SetVisible(showBonus);
+    // The pattern writes nothing for a bonus that rounds to 0%, which would leave a bare "(+%)".
+    const std::string percent = FormatNumber((bonusFactor - 1) * 100, "#");
+    tally.bonusUI->SetText("(+" + percent + "%)").SetVisible(showBonus && !percent.empty());
     tally.expiry.Stop();
     tally.expiry = After(Seconds{TIMER_MAX}, [&tally] { Reset(tally); });
     tally.feedback.Play(tally.line->GetObject());

@@ -11,7 +11,8 @@ namespace soulstride {
 
 void PickaxeProgress::OnCreated() {
     Widget& panel = Kit::Row(*GetObject().Get<Widget>(), "PickaxeProgress");
-    _container = &panel.Row(10).Padding(14, 8).Size(380, 68).Place(At::BOTTOM, {0, -18});
+    // In the corner: the middle of the bottom edge belongs to the enemy-level panel, which stays up while mining.
+    _container = &panel.Row(10).Padding(14, 8).Size(380, 68).Place(At::BOTTOM_RIGHT, {-14, -18});
     Kit::Icon(panel, "icons/items/pickaxe");
     _levelUI = &Kit::Label(panel, Theme::VALUE.Sized(24));
     _experienceUI = Kit::Bar(panel, "Experience", Kit::Fill::EXPERIENCE);

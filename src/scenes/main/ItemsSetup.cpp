@@ -38,7 +38,8 @@ void AddScreens(Object& items) {
 
     Canvas& hud = Kit::Screen(items, "ItemsHud", Theme::Order::HUD);
     Kit::Down(hud, 4, "PowerUps").Place(At::TOP_LEFT, {14, 110}).GetObject().Add<PowerUpDisplay>();
-    Kit::Down(hud, 4, "ItemLog").Place(At::BOTTOM_LEFT, {14, -140}).GetObject().Add<InventoryLog>();
+    // Above the coins and souls that pile up beside the hero, which would otherwise run into the log's last line.
+    Kit::Down(hud, 4, "ItemLog").Place(At::BOTTOM_LEFT, {14, -270}).GetObject().Add<InventoryLog>();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "combat/levels/EnemyLevelDecreaseUI.h"
 #include "engine/scene/RandomSource.h"
+#include "engine/widgets/Widget.h"
 #include "items/tools/PickaxeController.h"
 #include "run/mining/ResourceNode.h"
 #include "run/mining/ResourceNodeController.h"
@@ -69,6 +71,18 @@ TEST_F(Mining, ACritCountsDoubleButNeverYieldsMoreThanIsLeft) {
     node.TakeDamage(3, true);
     EXPECT_EQ(Gear::Held(ItemName::GoldOre), gold + 4);
     EXPECT_EQ(pickaxe.CurrentXP(), before + 4 * 30);
+}
+
+TEST_F(Mining, ThePickaxePanelKeepsClearOfTheEnemyLevelPanel) {
+    SwitchOn(Feature::REDUCE_ENEMY_LEVEL);
+    EnemyLevelDecreaseUI::Instance()->Show();
+    RunIntoNode();
+    rig.Advance(0.5f);
+    const Widget* pickaxe = rig.FindWidget("PickaxeProgress");
+    const Widget* enemyLevel = rig.FindWidget("EnemyLevelPanel");
+    ASSERT_NE(pickaxe, nullptr);
+    ASSERT_NE(enemyLevel, nullptr);
+    EXPECT_FALSE(pickaxe->ScreenRect().Overlaps(enemyLevel->ScreenRect()));
 }
 
 TEST_F(Mining, EndsWhenTheRoadIsTakenAway) {
