@@ -128,6 +128,10 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
+Picture::~Picture() {
+    SDL_FreeSurface(_surface);
+}
+
 Texture::~Texture() {
     SDL_DestroyTexture(_texture);
 }
@@ -160,6 +164,9 @@ std::unique_ptr<Display> Display::Open(const std::string& title, Vec2 size, std:
     return std::unique_ptr<Display>(new Display(window, renderer));
 }
 
+Display::Display(SDL_Window* window, SDL_Renderer* renderer)
+    : _window(window), _renderer(renderer), _isSoftware(IsSoftware(renderer)) {}
+
 Display::~Display() {
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
@@ -191,8 +198,8 @@ std::string Display::DriverName() const {
     return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "";
 }
 
-std::unique_ptr<Texture> Display::LoadTexture(const std::filesystem::path& file, bool silhouette) {
-    const Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+std::unique_ptr<Picture> Display::Decode(const std::filesystem::path& file, bool silhouette) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) {
         return nullptr;
     }
@@ -201,7 +208,12 @@ std::unique_ptr<Texture> Display::LoadTexture(const std::filesystem::path& file,
             pixel |= ~surface->format->Amask;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface.get());
+    return std::make_unique<Picture>(surface);
+}
+
+std::unique_ptr<Texture> Display::MakeTexture(const Picture& picture) {
+    SDL_Surface* surface = picture._surface;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     return texture ? std::make_unique<Texture>(texture, Vec2(surface->w, surface->h)) : nullptr;
 }
 
@@ -227,7 +239,7 @@ void Display::SetClip(std::optional<Rect> clip) {
 
 void Display::DrawQuads(Texture* texture, bool additive, std::span<const Vertex> vertices) {
     std::vector<Vertex> tiles;
-    if (texture && IsSoftware(_renderer)) {
+    if (texture && _isSoftware) {
         vertices = tiles = CutIntoTiles(vertices);
     }
     if (vertices.empty()) {

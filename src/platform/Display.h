@@ -11,6 +11,7 @@
 #include "platform/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -41,6 +42,19 @@ private:
     Vec2 _size;
 };
 
+/// A decoded picture file, not yet handed to the renderer.
+class Picture final {
+public:
+    explicit Picture(SDL_Surface* surface) : _surface(surface) {}
+    Picture(const Picture&) = delete;
+    ~Picture();
+
+private:
+    friend class Display;
+
+    SDL_Surface* _surface;
+};
+
 /// The window: what it draws, and what the player does to it. Lengths are pixels from the top left, y down.
 class Display final {
 public:
@@ -56,8 +70,9 @@ public:
     Vec2 Size() const;
     std::string DriverName() const;
 
-    /// Null if the file can't be read. A silhouette keeps only the picture's shape, in white.
-    std::unique_ptr<Texture> LoadTexture(const std::filesystem::path& file, bool silhouette);
+    /// Null if the file can't be read. A silhouette keeps only the picture's shape, in white. Any thread may call it.
+    static std::unique_ptr<Picture> Decode(const std::filesystem::path& file, bool silhouette);
+    std::unique_ptr<Texture> MakeTexture(const Picture& picture);
     std::unique_ptr<Texture> MakeBlankTexture(int side);
 
     void Clear();
@@ -69,10 +84,12 @@ public:
     void Present();
 
 private:
-    Display(SDL_Window* window, SDL_Renderer* renderer) : _window(window), _renderer(renderer) {}
+    Display(SDL_Window* window, SDL_Renderer* renderer);
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
+    /// SDL's own rasteriser, which needs large quads cut up. A renderer keeps its kind.
+    bool _isSoftware;
     State _state = State::VISIBLE;
     std::vector<int> _indices;
 };

@@ -82,13 +82,22 @@ const SpriteInfo* ArtLibrary::FindSprite(std::string_view name) {
     return &*found;
 }
 
+void ArtLibrary::Prepare(Sprite sprite) {
+    Sheet* sheet = sprite ? sprite.Info()->sheet : nullptr;
+    if (_display && sheet && !sheet->texture && !sheet->coming.valid() && !sheet->broken) {
+        sheet->coming = std::async(std::launch::async, &Display::Decode, _folder / (sheet->name + ".png"), false);
+    }
+}
+
 Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
     std::unique_ptr<Texture>& texture = silhouette ? sheet.silhouette : sheet.texture;
     if (!texture && !sheet.broken) {
         // Scenery is drawn first in a frame, so a left world's can go before the next one's comes in.
         std::ranges::for_each(std::views::values(_sheets), ReleaseIfLargeAndUnused);
         const std::filesystem::path file = _folder / (sheet.name + ".png");
-        texture = _display->LoadTexture(file, silhouette);
+        const std::unique_ptr<Picture> picture =
+            !silhouette && sheet.coming.valid() ? sheet.coming.get() : Display::Decode(file, silhouette);
+        texture = picture ? _display->MakeTexture(*picture) : nullptr;
         sheet.broken = !texture;
         if (sheet.broken) {
             Log::Error("Can't load the picture " + file.string());

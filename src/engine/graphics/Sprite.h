@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace soulstride {
 
 class Display;
+class Picture;
 class Record;
 class Texture;
 struct Sheet;
@@ -58,6 +60,8 @@ struct Sheet {
     std::unique_ptr<Texture> texture;
     /// The same shapes in plain white, for flashes and outlines.
     std::unique_ptr<Texture> silhouette;
+    /// The picture, while it is being read ahead of its first drawing.
+    std::future<std::unique_ptr<Picture>> coming;
     bool wasDrawn = false;
     bool broken = false;
 
@@ -94,6 +98,9 @@ public:
     /// A missing sheet logs an error and has no sprites.
     Sheet& FindSheet(std::string_view name);
     const SpriteInfo* FindSprite(std::string_view name);
+    /// Starts reading the picture of the sprite's sheet on another thread, so that its first drawing only has to hand
+    /// it to the renderer. Without a display it does nothing.
+    void Prepare(Sprite sprite);
     /// Null if the picture can't be loaded.
     Texture* TextureOf(Sheet& sheet, bool silhouette);
     /// Called before each drawn frame. Frees scenery that has gone out of sight, such as a left world's.

@@ -13,6 +13,18 @@
 #include "ui/hud/HudController.h"
 
 namespace soulstride {
+namespace {
+
+/// Reads a world's scenery, its largest picture, while the screen fades out, so that the frame which shows it has less
+/// to do. Its terrain is left to that frame: read ahead as well, it would be held beside the left world's pictures.
+void PrepareArt(const World& world) {
+    Art().Prepare(world.sky);
+    for (const World::SceneryLayer& layer : world.scenery) {
+        Art().Prepare(layer.sprite);
+    }
+}
+
+}  // namespace
 
 void WorldController::SaveData::Members(Record& record) {
     record("currentWorld", currentWorld);
@@ -100,6 +112,7 @@ Routine WorldController::Change(WorldName worldName, bool useFading) {
     MovementController::Instance()->StopMoving();
     hud->ToggleReanimateMenuButton(false);
     _isLeaving = true;
+    PrepareArt(*Current());
     if (useFading) {
         for (fade->FadeOut(); fade->IsFading();) {
             co_await NextFrame{};
