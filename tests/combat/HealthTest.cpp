@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/health/HealthSystem.h"
-#include "combat/health/PlayerHealthBarUI.h"
-#include "engine/scene/Clock.h"
 #include "support/Arena.h"
 
 namespace soulstride {

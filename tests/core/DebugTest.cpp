@@ -2,7 +2,6 @@
 #include <map>
 
 #include "core/debug/CheatKeys.h"
-#include "core/debug/CheatMenu.h"
 #include "core/save/SaveSystem.h"
 #include "economy/properties/CpsProperty.h"
 #include "engine/data/Record.h"

@@ -6,7 +6,6 @@
 #include "progression/hardmode/HardmodeController.h"
 #include "run/worlds/WorldController.h"
 #include "support/Arena.h"
-#include "support/Road.h"
 #include "support/Shots.h"
 #include "support/Unlocks.h"
 #include "ui/kit/Kit.h"

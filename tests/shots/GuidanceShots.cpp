@@ -4,7 +4,6 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/QuestOffers.h"
 #include "progression/tutorial/TutorialController.h"
-#include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/Player.h"
 #include "run/worlds/WorldController.h"
 #include "support/Classes.h"

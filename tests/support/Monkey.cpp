@@ -28,12 +28,6 @@ namespace {
 constexpr std::int64_t THUMB = 11;
 constexpr std::int64_t INDEX = 12;
 
-void Expect(bool condition, const char* otherwise) {
-    if (!condition) {
-        throw std::runtime_error(otherwise);
-    }
-}
-
 void ExpectBalance(LargeNumber amount, std::string_view name) {
     if (!amount.IsFinite() || amount < 0) {
         throw std::runtime_error(fmt::format("{} is {}", name, amount.ToString()));
@@ -78,6 +72,12 @@ void HideCheats(Rig& rig) {
 }
 
 }  // namespace
+
+void Expect(bool condition, std::string_view otherwise) {
+    if (!condition) {
+        throw std::runtime_error(std::string(otherwise));
+    }
+}
 
 void CheckInvariants() {
     CheckBalances();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/scene/RandomSource.h"
 #include "platform/Geometry.h"
@@ -9,6 +10,8 @@ namespace soulstride {
 
 class Rig;
 
+/// Throws `otherwise` unless `condition` holds. Soaks and trials fail this way, so that they can say what went wrong.
+void Expect(bool condition, std::string_view otherwise);
 /// Throws if the running game is in a state that no play may lead to.
 void CheckInvariants();
 /// Throws if a class would refuse the record that it writes now. It loads each, so the game is of no use afterwards.

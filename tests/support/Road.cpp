@@ -8,7 +8,6 @@
 #include "combat/fight/StompAttack.h"
 #include "engine/data/Assets.h"
 #include "run/hero/Player.h"
-#include "run/movement/MovementController.h"
 #include "run/segments/LevelSegmentSpawner.h"
 #include "run/segments/SegmentBuilder.h"
 #include "run/segments/SegmentLayout.h"

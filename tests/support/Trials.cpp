@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <fstream>
-#include <stdexcept>
 
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
@@ -37,12 +35,6 @@ const fs::path PREFERENCES = "preferences.json";
 const fs::path GRAPH = "forest.txt";
 /// Slow, as on a weak phone, which also makes a second of play cheap.
 constexpr int FRAMES_PER_SECOND = 20;
-
-void Expect(bool condition, const std::string& otherwise) {
-    if (!condition) {
-        throw std::runtime_error(otherwise);
-    }
-}
 
 void ExpectNoErrors(const Rig& rig) {
     const std::vector<std::string> errors = rig.Errors();

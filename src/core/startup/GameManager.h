@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Stage.h"
 
 namespace soulstride {

@@ -1,5 +1,6 @@
 #include "run/hero/HeroShadow.h"
 
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
 #include "run/segments/Layers.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 
 namespace soulstride {

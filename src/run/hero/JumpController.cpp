@@ -4,7 +4,6 @@
 #include "core/input/InputController.h"
 #include "economy/statistics/Statistics.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Clock.h"
 #include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/HeroTuning.h"
 #include "run/hero/Player.h"

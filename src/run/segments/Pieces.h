@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Curve.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
