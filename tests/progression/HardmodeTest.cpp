@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/SaveSystem.h"
+#include "engine/text/Localization.h"
 #include "engine/widgets/Controls.h"
 #include "items/drops/DropsSO.h"
 #include "progression/hardmode/HardmodeController.h"
@@ -84,6 +85,11 @@ TEST_F(Hardmode, IsStartedFromTheWorldMenuAndWonForASoulBonus) {
     rig.Tap("MenuButton");
     rig.Tap("WorldsTab");
     EXPECT_EQ(rig.TextOf("HardmodeSoulBonus"), "Soul bonus: +50%");
+    EXPECT_EQ(rig.TextOf("HardmodeTitle"), "Hardmode: [Lv.50]");
+    Texts().SelectLocale("de");
+    rig.Tap("EquipmentTab");
+    rig.Tap("WorldsTab");
+    EXPECT_EQ(rig.TextOf("HardmodeTitle"), "Schwerer Modus: [Stufe 50]");
 
     rig.Restart();
     EXPECT_EQ(WorldLevel(), 1);

@@ -22,12 +22,14 @@ void Trace(const std::string& line) {
 
 }  // namespace
 
-AdLoader::AdLoader(AdPlacement placement, Button& showAdButton)
-    : _placementId(PLACEMENTS[static_cast<int>(placement)]), _showAdButton(showAdButton) {}
+AdLoader::AdLoader(AdPlacement placement, Button& showAdButton, bool showOnClick)
+    : _placementId(PLACEMENTS[static_cast<int>(placement)]), _showAdButton(showAdButton), _showOnClick(showOnClick) {}
 
 void AdLoader::OnCreated() {
     _showAdButton.SetInteractable(false);
-    _showAdButton.onClick.Subscribe(this, &AdLoader::ShowAd);
+    if (_showOnClick) {
+        _showAdButton.onClick.Subscribe(this, &AdLoader::ShowAd);
+    }
     LoadOnceInitialized();
 }
 

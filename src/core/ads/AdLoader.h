@@ -14,7 +14,8 @@ enum class AdPlacement { OFFLINE_REWARD, CRAFTING_BOOST, EQUIPMENT_REROLL, REANI
 /// the end. Add it to the button's object. It must not be destroyed while its advertisement shows.
 class AdLoader final : public Component, public AdService::LoadListener, public AdService::ShowListener {
 public:
-    AdLoader(AdPlacement placement, Button& showAdButton);
+    /// Without `showOnClick` the button's owner decides when the advertisement shows and calls `ShowAd` itself.
+    AdLoader(AdPlacement placement, Button& showAdButton, bool showOnClick = true);
 
     /// Once for each advertisement that was watched to the end.
     Event<> onAdComplete;
@@ -39,6 +40,7 @@ private:
 
     std::string _placementId;
     Button& _showAdButton;
+    bool _showOnClick;
     bool _loadRequested = false;
     bool _adLoaded = false;
     bool _isShowing = false;

@@ -67,11 +67,14 @@ void EquipmentUI::BuildButtons(Widget& panel) {
     _declineButton = AddHoldButton(row, "DeclineEquipment", Kit::Tone::NEUTRAL, reminder);
     OnHeld(_declineButton).Subscribe(this, &EquipmentUI::OnDeclineButtonClicked);
 
-    const Kit::LabeledButton reroll = Kit::PriceButton(row, "RerollEquipment", "icons/ui/advert", Kit::Tone::MAGIC);
+    // The dialog opens in the middle of the run, under a tapping finger: like the choices, the advertisement waits
+    // for a held press.
+    const Kit::LabeledButton reroll = AddHoldButton(row, "RerollEquipment", Kit::Tone::MAGIC, reminder);
+    reroll.icon->sprite = "icons/ui/advert";
     reroll.label->SetKey("Equipment/Reroll");
-    reroll.button->Width(BUTTON_WIDTH);
-    _adRerollButton = &reroll.button->GetObject().Add<AdLoader>(AdPlacement::EQUIPMENT_REROLL, *reroll.button);
+    _adRerollButton = &reroll.button->GetObject().Add<AdLoader>(AdPlacement::EQUIPMENT_REROLL, *reroll.button, false);
     _adRerollButton->onAdComplete.Subscribe(this, &EquipmentUI::OnRerollAdReward);
+    OnHeld(reroll).Subscribe(_adRerollButton, &AdLoader::ShowAd);
 
     const Kit::LabeledButton accept = AddHoldButton(row, "AcceptEquipment", Kit::Tone::BUY, reminder);
     accept.icon->sprite = "icons/ui/check";

@@ -25,7 +25,7 @@ void ShowExperience(const Kit::LabeledBar& bar, const ToolController& tool) {
 void ToolInfo::OnEnabled() {
     Widget& column = GetObject().Get<Widget>()->Gather(At::TOP);
     column.Clear();
-    column.Add<Text>("Level", Theme::VALUE, fmt::format("Level: {}", Tool().Level())).Align(At::CENTER);
+    column.Add<Text>("Level", Theme::VALUE, Localize("Level/Current", {Tool().Level()})).Align(At::CENTER);
     ShowExperience(Kit::Bar(column, "Experience", Kit::Fill::EXPERIENCE), Tool());
     Widget& facts = Kit::Inset(column, "Facts").Column(6).Padding(14, 12).Gather(At::TOP).Grow();
     for (const auto& [icon, text] : Facts()) {

@@ -135,7 +135,7 @@ void CompanionSlot::UpdateUI() {
 
 void CompanionSlot::UpdateLevel() {
     const int level = _companion.Level();
-    _levelUI.label->SetText(fmt::format("Level: {}{}", level, level == BaseCompanion::MAX_LEVEL ? " (max)" : ""));
+    _levelUI.label->SetText(Localize(level == BaseCompanion::MAX_LEVEL ? "Level/Max" : "Level/Current", {level}));
     _levelUI.bar->SetValue(static_cast<float>(level) / BaseCompanion::MAX_LEVEL);
     _bonusUI->SetText(fmt::format("{:.0f}%", _companion.BonusPerLevel() * 100 * static_cast<float>(level)));
     _itemRateUI->SetText(fmt::format("{}/{}h", _companion.ItemCountPerFinishedTimer(),

@@ -53,7 +53,7 @@ void HardmodeTopBar::Hide() {
 
 void HardmodeTopBar::UpdateUI() {
     const auto& hardmode = *HardmodeController::Instance();
-    _levelUI->SetText(fmt::format("Level: {}", hardmode.CurrentWorldHardmodeLevel()));
+    _levelUI->SetText(Localize("Level/Current", {hardmode.CurrentWorldHardmodeLevel()}));
     _progressUI->SetText(fmt::format("{}/{}", hardmode.KillCount(), hardmode.KillsNeeded()));
     _progressBar->MoveTo(static_cast<float>(hardmode.KillCount()) / static_cast<float>(hardmode.KillsNeeded()));
 }

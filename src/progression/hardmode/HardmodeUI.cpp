@@ -41,7 +41,7 @@ void HardmodeUI::UpdateUI(WorldName worldName) {
     const std::string bonus = fmt::format("+{:.0f}%", (hardmode.SoulBonusFactor(worldName) - 1) * 100);
     _hardmodeButton->SetVisible(HardmodeController::IsSupported(worldName));
     _hardmodeButton->SetInteractable(isHere && kills >= needed && hardmode.MayPrepare());
-    _hardmodeTitleUI->SetText(fmt::format("Hardmode: [Lv.{}]", hardmode.GetNextHardmodeLevel(worldName)));
+    _hardmodeTitleUI->SetText(Localize("Hardmode/Level", {hardmode.GetNextHardmodeLevel(worldName)}));
     _hardmodeSoulBonus->SetText(Localize("Hardmode/SoulBonus", {Named("value", bonus)}));
     _costAmount->SetText(fmt::format("{}/{}", kills, needed));
 }

@@ -72,7 +72,7 @@ void WorldMenuSlot::UpdateUI() {
     const bool isCurrent = WorldController::Instance()->GetCurrentWorld() == _worldName;
     _currentWorldIndicatorUI->SetVisible(isCurrent);
     const LargeNumber highest = Statistics::Instance()->GetLifetimeHighestWorldLevel(_worldName);
-    _maxLevelUI->SetText(fmt::format("Level: {}/{}", world.level.ToString(), highest.ToString()));
+    _maxLevelUI->SetText(Localize("Level/OfHighest", {world.level.ToString(), highest.ToString()}));
     const LargeNumber enemyLevel = EnemyLevelController::Instance()->GetMaxEnemyLevel(_worldName);
     _maxEnemyLevelUI->SetText(Localize("MaxEnemyLevel") + ": " + Extensions::ToStringFormatted(enemyLevel, true, 2));
     _equipmentModifierUI->SetText(

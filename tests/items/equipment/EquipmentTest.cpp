@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/ads/LocalAdService.h"
 #include "core/save/SaveSystem.h"
 #include "economy/properties/PlayerDamageProperty.h"
 #include "engine/scene/Clock.h"
@@ -105,14 +106,17 @@ TEST(EquipmentDialog, TakesOnlyHeldChoicesAndLosesNoWaitingPiece) {
     EXPECT_EQ(Time().scale, 1);
 }
 
-TEST(EquipmentDialog, RerollsEachPieceOnce) {
+TEST(EquipmentDialog, RerollsEachPieceOnceAfterAHeldPress) {
     Rig rig;
     EquipmentUI& dialog = *EquipmentUI::Instance();
     const auto rerollButton = [&] { return static_cast<Button*>(rig.FindWidget("RerollEquipment")); };
     dialog.UpdateUI(Gear::Piece(GLOVES, FIVE));
     ASSERT_TRUE(rig.AdvanceUntil([&] { return rerollButton()->IsInteractable(); }));
-    dialog.OnRerollAdReward();
-    rig.Advance(5);
+    rig.Tap("RerollEquipment");
+    EXPECT_FALSE(rig.FindWidget("AdCard")) << "a tap meant for the run started an advertisement";
+    rig.Hold("RerollEquipment", HOLD);
+    EXPECT_TRUE(rig.FindWidget("AdCard"));
+    rig.Advance(LocalAdService::DURATION + 1);
     EXPECT_TRUE(dialog.Offered()->equipmentType == GLOVES && dialog.Offered()->FindStat(SOULS_FLAT));
     EXPECT_FALSE(rerollButton()->IsInteractable());
     dialog.OnDeclineButtonClicked();
