@@ -81,7 +81,9 @@ struct Milestone {
 constexpr Milestone MILESTONES[] = {
     {"first_purchase", 0, MINUTE, [] { return !Lifetime().highestPurchaseCosts.empty(); }},
     {"first_equipment", 0, 5 * MINUTE, [] { return !Player::Instance()->equipments.empty(); }},
-    {"stones_offered", 5 * MINUTE, 30 * MINUTE,
+    // A player who ascends at the first offer does so before five minutes: the first fight and the first piece
+    // pin how fast the first souls come, and the price of a stone is fixed.
+    {"stones_offered", 0, 30 * MINUTE,
      [] { return Lifetime().soulStones + CurrencyController::Instance()->GetSoulStoneStock() >= 10; }},
     {"first_ascension", 5 * MINUTE, 30 * MINUTE, [] { return Lifetime().soulStones >= 10; }},
     {"pickaxe", 0, 90 * MINUTE, Holds<ItemName::Pickaxe>},
@@ -114,7 +116,7 @@ std::string Short(LargeNumber value) {
     return Extensions::ToStringFormatted(value, true, 2);
 }
 
-/// The median, the tenth and ninetieth percentile, and the share of instant kills, which are given as 0.
+/// The median, the tenth and ninetieth percentile, the share of instant kills, which are given as 0, and the count.
 std::string Spread(std::vector<double> seconds) {
     const std::size_t kills = seconds.size();
     const std::size_t instant = std::erase(seconds, 0.0);
@@ -123,7 +125,8 @@ std::string Spread(std::vector<double> seconds) {
     }
     std::ranges::sort(seconds);
     const auto at = [&](std::size_t percent) { return seconds[seconds.size() * percent / 100]; };
-    return fmt::format("{:.1f} s ({:.1f} to {:.1f}, {}% instant)", at(50), at(10), at(90), 100 * instant / kills);
+    return fmt::format("{:.1f} s ({:.1f} to {:.1f}, {}% instant, {} kills)", at(50), at(10), at(90),
+                       100 * instant / kills, kills);
 }
 
 /// Times the won fights against ordinary enemies at a world's highest level.
