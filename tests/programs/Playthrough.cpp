@@ -22,9 +22,12 @@
 #include "economy/wallet/CurrencyController.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Text.h"
+#include "items/alchemy/AlchemyController.h"
+#include "items/alchemy/AlchemyUpgradeSO.h"
 #include "items/inventory/Inventory.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "run/hero/Player.h"
+#include "run/powerups/PowerUpController.h"
 #include "run/worlds/WorldController.h"
 #include "support/Bot.h"
 #include "support/BotJudgement.h"
@@ -78,6 +81,10 @@ struct Milestone {
 constexpr Milestone MILESTONES[] = {
     {"first_purchase", 0, MINUTE, [] { return !Lifetime().highestPurchaseCosts.empty(); }},
     {"first_equipment", 0, 5 * MINUTE, [] { return !Player::Instance()->equipments.empty(); }},
+    // A player who ascends at the first offer does so before five minutes: the first fight and the first piece
+    // pin how fast the first souls come, and the price of a stone is fixed.
+    {"stones_offered", 0, 30 * MINUTE,
+     [] { return Lifetime().soulStones + CurrencyController::Instance()->GetSoulStoneStock() >= 10; }},
     {"first_ascension", 5 * MINUTE, 30 * MINUTE, [] { return Lifetime().soulStones >= 10; }},
     {"pickaxe", 0, 90 * MINUTE, Holds<ItemName::Pickaxe>},
     {"first_class", 0, 90 * MINUTE,
@@ -97,11 +104,19 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+int AlchemyUpgradesBought() {
+    int count = 0;
+    for (const AlchemyUpgradeSO* upgrade : AlchemyController::Instance()->Upgrades()) {
+        count += AlchemyController::Instance()->GetUpgradeCount(*upgrade);
+    }
+    return count;
+}
+
 std::string Short(LargeNumber value) {
     return Extensions::ToStringFormatted(value, true, 2);
 }
 
-/// The median, the tenth and ninetieth percentile, and the share of instant kills, which are given as 0.
+/// The median, the tenth and ninetieth percentile, the share of instant kills, which are given as 0, and the count.
 std::string Spread(std::vector<double> seconds) {
     const std::size_t kills = seconds.size();
     const std::size_t instant = std::erase(seconds, 0.0);
@@ -110,7 +125,8 @@ std::string Spread(std::vector<double> seconds) {
     }
     std::ranges::sort(seconds);
     const auto at = [&](std::size_t percent) { return seconds[seconds.size() * percent / 100]; };
-    return fmt::format("{:.1f} s ({:.1f} to {:.1f}, {}% instant)", at(50), at(10), at(90), 100 * instant / kills);
+    return fmt::format("{:.1f} s ({:.1f} to {:.1f}, {}% instant, {} kills)", at(50), at(10), at(90),
+                       100 * instant / kills, kills);
 }
 
 /// Times the won fights against ordinary enemies at a world's highest level.
@@ -118,12 +134,21 @@ class FrontierWatch final : public Component {
 public:
     /// Seconds of game time, since they were last cleared. An instant kill counts as 0.
     std::map<WorldName, std::vector<double>> fights;
+    /// Fights and instant kills that a stomp opened, and all kills.
+    int stomped = 0;
+    int kills = 0;
+    /// Power-ups begun, picked up or bought.
+    int powerUps = 0;
 
 private:
     void OnCreated() override {
         CombatController& combat = *CombatController::Instance();
-        combat.onCombatStart.Subscribe(this, [this] { _start = Time().Elapsed(); });
+        combat.onCombatStart.Subscribe(this, [this] {
+            _start = Time().Elapsed();
+            _isStomped = Player::Instance()->IsStomping();
+        });
         combat.onEnemyDied.Subscribe(this, [this](const auto& kill) { OnKill(*kill.enemy); });
+        PowerUpController::Instance()->onPowerUpCollected.Subscribe(this, [this](const auto&) { ++powerUps; });
     }
 
     void OnKill(const Enemy& enemy) {
@@ -132,11 +157,14 @@ private:
         if (!enemy.IsBoss() && !HardmodeController::Instance()->IsHardmode() &&
             worlds.GetCurrentWorldLevel() >= highest) {
             const bool isFight = CombatController::Instance()->IsState(CombatState::FIGHT);
+            ++kills;
+            stomped += (isFight ? _isStomped : Player::Instance()->IsStomping()) ? 1 : 0;
             fights[worlds.GetCurrentWorld()].push_back(isFight ? Time().Elapsed() - _start : 0);
         }
     }
 
     double _start = 0;
+    bool _isStomped = false;
 };
 
 class Playthrough final {
@@ -272,11 +300,17 @@ private:
             fights += fmt::format(", {} {}", EnumName(world), Spread(seconds));
             _fights.insert(_fights.end(), seconds.begin(), seconds.end());
         }
-        Note(fmt::format("levels {}/{}/{}, stones {:.0f}, nodes left {}, kills {}, deaths {}, damage {}, health {}{}",
-                         highest(WorldName::FOREST), highest(WorldName::COAST), highest(WorldName::CAVERN),
-                         (Lifetime().soulStones + CurrencyController::Instance()->GetSoulStoneStock()).ToDouble(),
-                         BotJudgement::NodesLeft(), Short(_kills - Lifetime().deaths), Short(Lifetime().deaths),
-                         Short(hero.Damage()), Short(hero.GetHealthSystem()->MaxHP()), fights));
+        const int stomped = std::exchange(_watch->stomped, 0);
+        const int frontierKills = std::exchange(_watch->kills, 0);
+        Note(fmt::format(
+            "levels {}/{}/{}, stones {:.0f}, nodes left {}, kills {}, deaths {}, stomps {} ({}% of frontier "
+            "kills), power-ups {}, alchemy upgrades {}, damage {}, health {}{}",
+            highest(WorldName::FOREST), highest(WorldName::COAST), highest(WorldName::CAVERN),
+            (Lifetime().soulStones + CurrencyController::Instance()->GetSoulStoneStock()).ToDouble(),
+            BotJudgement::NodesLeft(), Short(_kills - Lifetime().deaths), Short(Lifetime().deaths),
+            Lifetime().stompAttacks, frontierKills ? 100 * stomped / frontierKills : 0,
+            std::exchange(_watch->powerUps, 0), AlchemyUpgradesBought(), Short(hero.Damage()),
+            Short(hero.GetHealthSystem()->MaxHP()), fights));
     }
 
     void SumUp() {

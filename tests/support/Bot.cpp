@@ -10,6 +10,7 @@
 #include "engine/scene/Clock.h"
 #include "items/equipment/EquipmentUI.h"
 #include "items/loot/LootController.h"
+#include "progression/features/FeatureManager.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/offline/OfflineProgressMenu.h"
 #include "progression/tutorial/TutorialController.h"
@@ -18,6 +19,7 @@
 #include "run/mining/ResourceNodeController.h"
 #include "run/movement/MovementController.h"
 #include "run/segments/Layers.h"
+#include "run/traps/Destructible.h"
 #include "run/worlds/WorldController.h"
 #include "support/BotJudgement.h"
 #include "support/Rig.h"
@@ -42,6 +44,13 @@ constexpr double LONGEST_AT_FRONTIER = 10 * 60;
 constexpr int DEATHS_TO_GIVE_UP = 2;
 /// How far ahead the bot minds a trap, in seconds of running.
 constexpr float TRAP_WARNING = 0.3f;
+/// Seconds of running to an enemy or a crate: the bot jumps for a stomp within the first and beyond the second, and
+/// swipes down once the third is left.
+constexpr float STOMP_JUMP_LEAD = 0.6f;
+constexpr float STOMP_JUMP_NEAREST = 0.3f;
+constexpr float STOMP_LEAD = 0.15f;
+/// World units: how far below the hero a mid-air target may lie.
+constexpr float STOMP_DEPTH = 9;
 
 bool IsBusy() {
     return CombatController::Instance()->IsState(CombatState::FIGHT) ||
@@ -56,6 +65,35 @@ bool IsTrapAhead() {
     const float reach = TRAP_WARNING * MovementController::Instance()->CurrentSpeed();
     const Rect ahead{Player::Instance()->GetObject().position + Vec2{reach, 0.1f}, {0.6f, 2}};
     return ThePhysics().Overlaps(ahead, ThePhysics().Layers({Layer::TRAPS}));
+}
+
+bool IsStompTarget(const Collider& collider) {
+    return collider.Layer() == Layer::ENEMY || collider.GetObject().Get<Destructible>();
+}
+
+LayerMask StompLayers() {
+    return FeatureManager::Instance()->IsDestructibleObjectsUnlocked()
+               ? ThePhysics().Layers({Layer::ENEMY, Layer::PICKUPS})
+               : ThePhysics().Layers({Layer::ENEMY});
+}
+
+/// Seconds of running to the next enemy or crate at the hero's feet, if one is within `most`.
+std::optional<float> StompTargetAhead(float most) {
+    const float speed = MovementController::Instance()->CurrentSpeed();
+    if (speed <= 0) {
+        return std::nullopt;
+    }
+    const Vec2 feet = Player::Instance()->GetObject().position + Vec2{0, 0.4f};
+    const auto hit = ThePhysics().Raycast(feet, {1, 0}, most * speed, StompLayers());
+    return hit && IsStompTarget(*hit->collider) ? std::optional(hit->distance / speed) : std::nullopt;
+}
+
+/// Whether an enemy or a crate lies below the point that the hero reaches in `seconds`.
+bool IsStompTargetBelow(float seconds) {
+    const Vec2 ahead =
+        Player::Instance()->GetObject().position + Vec2{seconds * MovementController::Instance()->CurrentSpeed(), 0.5f};
+    const auto hit = ThePhysics().Raycast(ahead, {0, -1}, STOMP_DEPTH, StompLayers());
+    return hit && IsStompTarget(*hit->collider);
 }
 
 /// Auto-buy takes the first level within a second, so this means that it is still off.
@@ -83,7 +121,7 @@ void Bot::Act() {
     }
     if (IsBusy()) {
         _finger.TouchWorld();
-    } else if (!Jump() && IsDue(_lastThought, THOUGHT_INTERVAL) && !Reanimate()) {
+    } else if (!Stomp() && !Jump() && IsDue(_lastThought, THOUGHT_INTERVAL) && !Reanimate()) {
         RunErrand();
     }
     if (MovementController::Instance()->IsMovingHorizontally() && Time().scale > 0) {
@@ -132,9 +170,24 @@ bool Bot::Reanimate() {
     return true;
 }
 
+bool Bot::Stomp() {
+    const Player& hero = *Player::Instance();
+    if (hero.IsGrounded() || hero.IsStomping() || !FeatureManager::Instance()->IsStompAttackUnlocked() ||
+        !IsStompTargetBelow(STOMP_LEAD)) {
+        return false;
+    }
+    _finger.SwipeDown();
+    return true;
+}
+
 bool Bot::Jump() {
     const Player& hero = *Player::Instance();
-    if (!hero.IsGrounded() || !(hero.IsAtObstacle() || IsTrapAhead())) {
+    const auto isStompAhead = [] {
+        const std::optional<float> ahead =
+            FeatureManager::Instance()->IsStompAttackUnlocked() ? StompTargetAhead(STOMP_JUMP_LEAD) : std::nullopt;
+        return ahead && *ahead > STOMP_JUMP_NEAREST;
+    };
+    if (!hero.IsGrounded() || !(hero.IsAtObstacle() || IsTrapAhead() || isStompAhead())) {
         return false;
     }
     _finger.TouchWorld(HOLD_TO_JUMP);

@@ -35,6 +35,7 @@ private:
     /// These give false if there was nothing for them to do.
     bool AnswerDialog();
     bool Reanimate();
+    bool Stomp();
     bool Jump();
     bool RunErrand();
     bool MoveOn();

@@ -6,6 +6,8 @@
 #include "economy/energy/EnergyController.h"
 #include "economy/properties/AbstractBulkProperty.h"
 #include "economy/properties/PropertyLook.h"
+#include "engine/data/Enums.h"
+#include "items/alchemy/AlchemyUpgradeSO.h"
 #include "items/inventory/Inventory.h"
 #include "progression/tree/WorldTreeNode.h"
 #include "run/worlds/WorldManager.h"
@@ -88,7 +90,8 @@ void BotErrands::DoRounds() {
     LearnSkills();
     TendCompanions();
     UpgradeGenerators();
-    BuyAlchemy();
+    ActivateBuffs();
+    DoAlchemy();
     Craft();  // Last, since a forged piece opens a dialog.
 }
 
@@ -109,6 +112,7 @@ void BotErrands::Craft() {
     }
     _finger.Press("Recycle");
     _finger.Press("Smelt");
+    _finger.Press("Brew");
     if (Inventory::Instance()->HasItem(ItemName::IronIngot, IRON_TO_SPARE)) {
         _finger.Press("Forge");
     }
@@ -134,9 +138,40 @@ void BotErrands::UpgradeGenerators() {
     }
 }
 
-void BotErrands::BuyAlchemy() {
-    if (OpenPage("AlchemyButton") && _finger.Press("UpgradesTab")) {
-        _finger.PressEach("Purchase", MOST_PRESSES);
+void BotErrands::ActivateBuffs() {
+    const std::vector<std::string> buffs = BotJudgement::BuffsToActivate();
+    if (buffs.empty() || !OpenTab("InventoryTab") || !_finger.Press("BuffsButton")) {
+        return;
+    }
+    for (const std::string& buff : buffs) {
+        _finger.Press(buff + "/Activate");
+    }
+}
+
+void BotErrands::DoAlchemy() {
+    if (!OpenPage("AlchemyButton") || !_finger.Press("TableTab")) {
+        return;
+    }
+    bool isPicked = false;
+    for (const auto& [item, count] : std::vector(Inventory::Instance()->Items())) {
+        if (item->itemSubType != ItemSubType::NonMetal) {
+            continue;
+        }
+        const std::string row = fmt::format("Offers/{}/", EnumName(item->itemName));
+        for (int tens = std::min(BotJudgement::SurplusForAlchemy(*item) / 10, MOST_PRESSES); tens > 0; --tens) {
+            isPicked = _finger.Press(row + "+10") || isPicked;
+        }
+    }
+    if (isPicked) {
+        _finger.Press("Convert");
+    }
+    if (BotJudgement::AlchemyUpgradeToBuy() && _finger.Press("UpgradesTab")) {
+        for (int left = MOST_PRESSES; left > 0; --left) {
+            const AlchemyUpgradeSO* upgrade = BotJudgement::AlchemyUpgradeToBuy();
+            if (!upgrade || !_finger.Press(fmt::format("{}/Purchase", EnumName(upgrade->upgrade)))) {
+                break;
+            }
+        }
     }
 }
 

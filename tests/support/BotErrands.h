@@ -22,7 +22,7 @@ public:
     void Ascend();
     void Travel(WorldName world);
     void StartHardmode(WorldName world);
-    /// Crafting, companions, generators, alchemy and skills, as far as they are unlocked.
+    /// Crafting, companions, generators, alchemy, buffs and skills, as far as they are unlocked.
     void DoRounds();
 
 private:
@@ -32,7 +32,8 @@ private:
     void Craft();
     void TendCompanions();
     void UpgradeGenerators();
-    void BuyAlchemy();
+    void DoAlchemy();
+    void ActivateBuffs();
     void LearnSkills();
 
     BotFinger& _finger;

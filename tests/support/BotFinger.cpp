@@ -11,6 +11,8 @@ constexpr double SECONDS_BETWEEN_TOUCHES = 0.25;
 /// For what is still sliding in.
 constexpr float PATIENCE = 0.6f;
 constexpr int MOST_SWITCHES = 8;
+/// Pixels, well beyond what tells a swipe from a tap.
+constexpr float SWIPE_LENGTH = 160;
 
 bool IsEnabled(const Widget& widget) {
     const auto* button = dynamic_cast<const Button*>(&widget);
@@ -36,6 +38,14 @@ void BotFinger::TouchWorld(float seconds) {
     Rest();
     _readyAt = _rig.SecondsRun() + SECONDS_BETWEEN_TOUCHES;
     _rig.HoldAt(_rig.OpenSpot(), seconds);
+}
+
+void BotFinger::SwipeDown() {
+    Rest();
+    _readyAt = _rig.SecondsRun() + SECONDS_BETWEEN_TOUCHES;
+    const Vec2 from = _rig.OpenSpot() + Vec2{0, SWIPE_LENGTH / 2};
+    // As quick as a frame allows: the stomp comes only when the finger lifts.
+    _rig.Swipe(from, from - Vec2{0, SWIPE_LENGTH}, 0);
 }
 
 bool BotFinger::Press(const std::string& path, float seconds) {

@@ -18,6 +18,8 @@ public:
     std::function<void()> onPressed;
 
     void TouchWorld(float seconds = 0);
+    /// A quick downward swipe over the world.
+    void SwipeDown();
     /// False if the touch didn't happen.
     bool Press(const std::string& path, float seconds = 0);
     /// Presses one enabled button of that name after another, until none is left or `most` were pressed.

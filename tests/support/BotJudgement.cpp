@@ -9,12 +9,18 @@
 #include "economy/properties/SoulsProperty.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
+#include "engine/data/Enums.h"
+#include "items/alchemy/AlchemyController.h"
+#include "items/buffs/BuffMenu.h"
+#include "items/crafting/Recipes.h"
 #include "items/equipment/Equipment.h"
+#include "items/inventory/Inventory.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/quests/QuestManager.h"
 #include "progression/tree/SkillTree.h"
 #include "progression/tree/WorldTreeNode.h"
 #include "run/hero/Player.h"
+#include "run/powerups/PowerUpController.h"
 #include "run/worlds/WorldController.h"
 
 namespace soulstride::BotJudgement {
@@ -105,6 +111,46 @@ bool IsAscensionWorthwhile(bool isImpatient) {
     }
     const int wanted = isImpatient ? 1 : std::min(NODES_PER_ASCENSION, NodesLeft());
     return CountNodesFor((wallet.SoulStones() + stock).ToDouble()) >= wanted;
+}
+
+int SurplusForAlchemy(const ItemSO& item) {
+    int wanted = 0;
+    const auto want = [&](const std::vector<CraftingData>& lines) {
+        for (const CraftingData& line : lines) {
+            wanted = line.item.Get() == &item ? std::max(wanted, line.amount) : wanted;
+        }
+    };
+    for (const BuffOffer& offer : BuffOffers::Load().offers) {
+        want(offer.input);
+    }
+    want(Recipes::ForestOrb().input);
+    return std::max(0, Inventory::Instance()->GetItemCount(&item) - 2 * wanted);
+}
+
+const AlchemyUpgradeSO* AlchemyUpgradeToBuy() {
+    const AlchemyController& alchemy = *AlchemyController::Instance();
+    const AlchemyUpgradeSO* cheapest = nullptr;
+    for (const AlchemyUpgradeSO* upgrade : alchemy.Upgrades()) {
+        const int count = alchemy.GetUpgradeCount(*upgrade);
+        const int price = upgrade->Price(count);
+        if (count < upgrade->maxCount &&
+            alchemy.GetTotalPoints().Covers(AlchemyPoints::Of(upgrade->currency, static_cast<float>(price))) &&
+            (!cheapest || price < cheapest->Price(alchemy.GetUpgradeCount(*cheapest)))) {
+            cheapest = upgrade;
+        }
+    }
+    return cheapest;
+}
+
+std::vector<std::string> BuffsToActivate() {
+    std::vector<std::string> buffs;
+    for (const BuffOffer& offer : BuffOffers::Load().offers) {
+        if (!PowerUpController::Instance()->FindActive(offer.powerUpType) &&
+            Inventory::Instance()->HasAllItems(offer.input)) {
+            buffs.emplace_back(EnumName(offer.powerUpType));
+        }
+    }
+    return buffs;
 }
 
 bool IsReadyForHardmode() {
