@@ -237,7 +237,7 @@ void Display::SetClip(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(_renderer, clip ? &area : nullptr);
 }
 
-void Display::DrawQuads(Texture* texture, bool additive, std::span<const Vertex> vertices) {
+void Display::DrawQuads(Texture* texture, Blend blend, std::span<const Vertex> vertices) {
     std::vector<Vertex> tiles;
     if (texture && _isSoftware) {
         vertices = tiles = CutIntoTiles(vertices);
@@ -249,8 +249,10 @@ void Display::DrawQuads(Texture* texture, bool additive, std::span<const Vertex>
     for (int first = static_cast<int>(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4) {
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    texture ? SDL_SetTextureBlendMode(texture->_texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
+    const SDL_BlendMode mode = blend == Blend::ADD       ? SDL_BLENDMODE_ADD
+                               : blend == Blend::REPLACE ? SDL_BLENDMODE_NONE
+                                                         : SDL_BLENDMODE_BLEND;
+    texture ? SDL_SetTextureBlendMode(texture->_texture, mode) : SDL_SetRenderDrawBlendMode(_renderer, mode);
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(_renderer, texture ? texture->_texture : nullptr, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),

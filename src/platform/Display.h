@@ -25,6 +25,10 @@ struct Vertex {
     Vec2 uv;
 };
 
+/// How a drawn pixel meets what is under it. `REPLACE` suits only opaque pixels, on which it looks like `MIX`, and is
+/// cheaper for a rasteriser in software.
+enum class Blend { MIX, ADD, REPLACE };
+
 class Texture final {
 public:
     Texture(SDL_Texture* texture, Vec2 size) : _texture(texture), _size(size) {}
@@ -78,7 +82,7 @@ public:
     void Clear();
     void SetClip(std::optional<Rect> clip);
     /// Four vertices a quad, in order around it.
-    void DrawQuads(Texture* texture, bool additive, std::span<const Vertex> vertices);
+    void DrawQuads(Texture* texture, Blend blend, std::span<const Vertex> vertices);
     /// Call it before `Present`.
     bool SavePng(const std::filesystem::path& file);
     void Present();

@@ -22,15 +22,18 @@ Pixel ColorAround(const Bitmap& bitmap, int x, int y) {
 }
 
 /// The pixels around the area count too: filtering blends them in.
-bool HasInk(const Bitmap& bitmap, const PixelRect& area) {
-    for (int y = std::max(area.y - 1, 0); y < std::min(area.y + area.height + 1, bitmap.height); ++y) {
-        for (int x = std::max(area.x - 1, 0); x < std::min(area.x + area.width + 1, bitmap.width); ++x) {
-            if (bitmap.At(x, y).alpha != 0) {
-                return true;
-            }
+Coverage CoverageOf(const Bitmap& bitmap, const PixelRect& area) {
+    bool hasInk = false, isOpaque = true;
+    for (int y = area.y - 1; y < area.y + area.height + 1; ++y) {
+        for (int x = area.x - 1; x < area.x + area.width + 1; ++x) {
+            // Past the edge the atlas repeats the edge pixels.
+            const std::uint8_t alpha =
+                bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1)).alpha;
+            hasInk = hasInk || alpha != 0;
+            isOpaque = isOpaque && alpha == 255;
         }
     }
-    return false;
+    return isOpaque ? Coverage::OPAQUE : hasInk ? Coverage::PARTLY : Coverage::EMPTY;
 }
 
 }  // namespace
@@ -53,12 +56,16 @@ void Bitmap::PasteExtruded(const Bitmap& source, int left, int top, int border) 
     }
 }
 
-std::vector<PixelRect> Bitmap::InkedRuns(int side) const {
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.alpha == 255; });
+}
+
+std::vector<PixelRect> Bitmap::Runs(int side, Coverage coverage) const {
     std::vector<PixelRect> runs;
     for (int y = 0; y < height; y += side) {
         for (int x = 0; x < width; x += side) {
             const PixelRect square{x, y, std::min(side, width - x), std::min(side, height - y)};
-            if (!HasInk(*this, square)) {
+            if (CoverageOf(*this, square) != coverage) {
                 continue;
             }
             if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().width == x) {

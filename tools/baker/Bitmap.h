@@ -14,6 +14,9 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// How much of an area is ink.
+enum class Coverage { EMPTY, PARTLY, OPAQUE };
+
 struct Bitmap {
     Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
 
@@ -24,8 +27,10 @@ struct Bitmap {
     void BleedColor();
     /// Copies `source` to (left, top) and repeats its edge pixels `border` times around it.
     void PasteExtruded(const Bitmap& source, int left, int top, int border);
-    /// Rectangles that together cover all of its ink: each a run of squares with that side.
-    std::vector<PixelRect> InkedRuns(int side) const;
+    bool IsOpaque() const;
+    /// Rectangles that together cover all the squares with that side and that coverage, counting the pixels around
+    /// each: each a run of squares in a row.
+    std::vector<PixelRect> Runs(int side, Coverage coverage) const;
 
     int width;
     int height;

@@ -16,18 +16,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// A sprite of more pixels is described in pieces, so that the game needn't blend its empty parts.
+/// A sprite of more pixels is described in pieces, so that the game needn't blend its empty parts, nor its opaque ones.
 constexpr std::size_t LARGE_SPRITE_PIXELS = 512 * 512;
 constexpr int PIECE_SIDE = 48;
 
-/// As shares of the sprite's size.
-Json InkedPieces(const Bitmap& bitmap) {
+/// As shares of the sprite's size. A small sprite is one piece, opaque or not.
+Json Pieces(const Bitmap& bitmap, Coverage coverage) {
     Json pieces = Json::array();
     const double width = bitmap.width, height = bitmap.height;
     if (bitmap.pixels.size() > LARGE_SPRITE_PIXELS) {
-        for (const PixelRect& run : bitmap.InkedRuns(PIECE_SIDE)) {
+        for (const PixelRect& run : bitmap.Runs(PIECE_SIDE, coverage)) {
             pieces.push_back({run.x / width, run.y / height, run.width / width, run.height / height});
         }
+    } else if (bitmap.IsOpaque() == (coverage == Coverage::OPAQUE)) {
+        pieces.push_back({0, 0, 1, 1});
     }
     return pieces;
 }
@@ -43,7 +45,8 @@ Json Describe(const Sprite& sprite, const PixelRect& rect) {
             {"pivot", {position[0] - box.x, position[1] - box.y}},
             {"position", position},
             {"slice", sprite.group.slice},
-            {"inked", InkedPieces(sprite.bitmap)},
+            {"inked", Pieces(sprite.bitmap, Coverage::PARTLY)},
+            {"opaque", Pieces(sprite.bitmap, Coverage::OPAQUE)},
             {"parent", sprite.group.parent},
             {"hidden", sprite.group.hidden}};
 }

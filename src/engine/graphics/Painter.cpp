@@ -59,7 +59,10 @@ void Painter::Draw(const SpriteInfo& sprite, const Transform& toScreen, const Re
     }
     if (Texture* texture = Art().TextureOf(*sprite.sheet, ink == Ink::SILHOUETTE)) {
         const Rect source{sprite.source.min + part.min * sprite.source.size, part.size * sprite.source.size};
-        AddQuad(texture, ink == Ink::ADDITIVE, corners, source, color, color);
+        const Blend blend = ink == Ink::ADDITIVE                 ? Blend::ADD
+                            : ink == Ink::OPAQUE && color.a >= 1 ? Blend::REPLACE
+                                                                 : Blend::MIX;
+        AddQuad(texture, blend, corners, source, color, color);
     }
 }
 
@@ -107,7 +110,7 @@ void Painter::DrawLine(const Transform& toScreen, Vec2 from, Vec2 to, float thic
     const Vec2 side = Vec2{-along.y, along.x} * (thickness / 2);
     const Corners corners{toScreen(from - side), toScreen(to - side), toScreen(to + side), toScreen(from + side)};
     if (CanSee(corners)) {
-        AddQuad(nullptr, false, corners, {}, start, end);
+        AddQuad(nullptr, Blend::MIX, corners, {}, start, end);
     }
 }
 
@@ -134,8 +137,8 @@ void Painter::DrawLetters(const TextLayout& layout, Typeface typeface, bool rim,
         const Glyph& glyph = FindGlyph(typeface, letter.code, pixelSize, outline);
         const Vec2 place = toScreen(letter.position);
         glyphToScreen.origin = isUpright ? glm::round(place) : place;
-        AddQuad(glyph.page, false, CornersOf(glyphToScreen, {glyph.offset, glyph.source.size}), glyph.source, color,
-                color);
+        AddQuad(glyph.page, Blend::MIX, CornersOf(glyphToScreen, {glyph.offset, glyph.source.size}), glyph.source,
+                color, color);
     }
 }
 
@@ -168,12 +171,12 @@ bool Painter::CanSee(const Corners& corners) const {
     return Visible().Overlaps({min, max - min});
 }
 
-void Painter::AddQuad(Texture* texture, bool additive, const Corners& corners, const Rect& source, Color left,
+void Painter::AddQuad(Texture* texture, Blend blend, const Corners& corners, const Rect& source, Color left,
                       Color right) {
-    if (texture != _texture || additive != _additive) {
+    if (texture != _texture || blend != _blend) {
         Flush();
         _texture = texture;
-        _additive = additive;
+        _blend = blend;
     }
     const Corners uvs = CornersOf(Transform::From({}, 0, texture ? 1.0f / texture->Size() : Vec2{}), source);
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -183,7 +186,7 @@ void Painter::AddQuad(Texture* texture, bool additive, const Corners& corners, c
 
 void Painter::Flush() {
     if (!_vertices.empty()) {
-        _display.DrawQuads(_texture, _additive, _vertices);
+        _display.DrawQuads(_texture, _blend, _vertices);
         _vertices.clear();
     }
 }

@@ -10,7 +10,8 @@
 
 namespace soulstride {
 
-enum class Ink { NORMAL, ADDITIVE, SILHOUETTE };
+/// `OPAQUE` is for the opaque parts of a sprite, which then need no blending; it draws as `NORMAL` when faded.
+enum class Ink { NORMAL, ADDITIVE, SILHOUETTE, OPAQUE };
 
 /// Draws sprites, shapes and text through a transform to the window's pixels. It leaves out what can't be seen, and
 /// sends quads that share a texture to the display together.
@@ -51,14 +52,14 @@ private:
                      std::size_t count);
     const Glyph& FindGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
     bool CanSee(const Corners& corners) const;
-    void AddQuad(Texture* texture, bool additive, const Corners& corners, const Rect& source, Color left, Color right);
+    void AddQuad(Texture* texture, Blend blend, const Corners& corners, const Rect& source, Color left, Color right);
     void Flush();
 
     Display& _display;
     std::vector<Rect> _clips;
     std::vector<Vertex> _vertices;
     Texture* _texture = nullptr;
-    bool _additive = false;
+    Blend _blend = Blend::MIX;
 
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::vector<std::unique_ptr<Texture>> _glyphPages;

@@ -35,7 +35,8 @@ void SpriteInfo::Members(Record& record) {
     record("hidden", hidden);
     record("rect", source);
     record("inked", inked);
-    if (inked.empty()) {
+    record("opaque", opaque);
+    if (inked.empty() && opaque.empty()) {
         inked = {{{0, 0}, {1, 1}}};
     }
     Rect borders;

@@ -40,8 +40,10 @@ struct SpriteInfo {
     /// Of the pivot, in the drawing.
     Vec2 position{};
     Insets slice;
-    /// The parts that have anything to draw, as shares of the size. A small sprite is one part.
+    /// The parts that have anything to draw, as shares of the size, apart from `opaque`. A small sprite is one part.
     std::vector<Rect> inked;
+    /// The parts without a see-through pixel, nor one next to them, which need no blending.
+    std::vector<Rect> opaque;
     std::string parent;
     bool hidden = false;
     Sheet* sheet = nullptr;

@@ -25,11 +25,27 @@ void DrawTiles(Painter& painter, const SpriteInfo& sprite, const Transform& toSc
     }
 }
 
+/// Only plain ink can leave out blending where the sprite is opaque.
+Ink OpaqueInk(Ink ink) {
+    return ink == Ink::NORMAL ? Ink::OPAQUE : ink;
+}
+
+bool IsOpaque(const SpriteInfo& sprite) {
+    return sprite.inked.empty() && sprite.opaque.size() == 1 && sprite.opaque.front() == Rect{{0, 0}, {1, 1}};
+}
+
 void DrawStretched(Painter& painter, const SpriteInfo& sprite, const Transform& toScreen, Vec2 size, Color color,
                    Ink ink) {
+    const auto draw = [&](const Rect& part, Ink partInk) {
+        painter.Draw(sprite, toScreen, {(part.min - sprite.pivot / sprite.size) * size, part.size * size}, color,
+                     partInk, part);
+    };
+    // The parts don't overlap, so the opaque ones can go first, together.
+    for (const Rect& part : sprite.opaque) {
+        draw(part, OpaqueInk(ink));
+    }
     for (const Rect& part : sprite.inked) {
-        painter.Draw(sprite, toScreen, {(part.min - sprite.pivot / sprite.size) * size, part.size * size}, color, ink,
-                     part);
+        draw(part, ink);
     }
 }
 
@@ -43,7 +59,7 @@ void SpriteRenderer::Draw(Painter& painter, const Appearance& appearance) {
     const Vec2 artSize = size * ART_UNITS_PER_WORLD_UNIT;
     const auto drawIn = [&](Color tint, Ink ink) {
         if (mode == Mode::WHOLE_VIEW) {
-            painter.Draw(info, {}, painter.Visible(), tint, ink);
+            painter.Draw(info, {}, painter.Visible(), tint, IsOpaque(info) ? OpaqueInk(ink) : ink);
         } else if (mode == Mode::TILED) {
             DrawTiles(painter, info, Animated(appearance), artSize, tint, ink);
         } else {
