@@ -37,10 +37,11 @@ TEST(Quests, TheCauldronIsWonAcrossARestartAndClaimedOnce) {
     const auto quest = Held<FetchQuest>().front();
     EXPECT_EQ(quest->CurrentCount, 30);
 
-    Gain(ItemName::Meat, 20);
+    Gain(ItemName::Meat, 40);
     rig.Tap("OfflineContinue");
     rig.Tap("MenuButton");
     rig.Tap("QuestsTab");
+    EXPECT_EQ(rig.TextOf("Quest1/Progress"), "50/50") << "the add that finishes a quest may overshoot it";
     rig.Tap("Quest1/Claim");
     RewardController::Instance()->HandleRewards(quest);
     EXPECT_EQ(Inventory::Instance()->GetItemCount(ItemName::Cauldron), 1);

@@ -4,7 +4,7 @@
 #include "core/audio/MuteToggle.h"
 #include "core/helpers/Helper.h"
 #include "core/settings/PlayerPreferences.h"
-#include "economy/statistics/Statistics.h"
+#include "core/time/TimeController.h"
 #include "engine/data/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "run/hero/PlayerOutlineController.h"
@@ -24,7 +24,7 @@ Widget& AddRow(Widget& column, std::string name) {
 }
 
 std::string PlayTimeText() {
-    const TimeSpan played = TimeSpan::FromSeconds(Statistics::Instance()->Lifetime().playTime);
+    const TimeSpan played = TimeSpan::FromSeconds(TimeController::Instance()->TotalActivePlayTime());
     return Localize("Settings/PlayTime") + ": " + Helper::GetLocalizedDuration(played);
 }
 

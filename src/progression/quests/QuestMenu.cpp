@@ -34,7 +34,9 @@ void QuestMenuSlot::OnCreated() {
     Widget& task = Kit::Down(row, 6).Gather(At::LEFT).Grow();
     Kit::Label(task, Theme::LABEL.Colored(_quest->IsGoldQuest ? Theme::GOLD : Theme::CREAM), _quest->Description)
         .Height(50);
-    const auto [current, target] = _quest->GetProgress();
+    // The add that finishes a quest may carry it past its goal: 100/50 would read as a fault.
+    const auto [counted, target] = _quest->GetProgress();
+    const int current = std::min(counted, target);
     const Kit::LabeledBar progress =
         Kit::Bar(task, "Progress", _quest->IsComplete ? Kit::Fill::EXPERIENCE : Kit::Fill::GOLD);
     progress.bar->SetValue(static_cast<float>(current) / static_cast<float>(std::max(target, 1)));
