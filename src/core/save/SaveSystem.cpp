@@ -6,6 +6,7 @@
 #include "core/save/SaveComponent.h"
 #include "core/settings/PlayerPreferences.h"
 #include "engine/Engine.h"
+#include "engine/data/Preferences.h"
 #include "platform/Files.h"
 #include "progression/tree/WorldTreeController.h"
 
@@ -117,6 +118,8 @@ void SaveSystem::Save() {
     if (const std::string text = GetSaveDataJson(); WriteFile(FilePath(), text)) {
         onSavedLocal.Raise(text);
     }
+    // The settings go with the game, so that a killed program keeps both, the accepted terms among them.
+    Preferences().Flush();
     _isProcessing = false;
 }
 

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/save/AutoSaveController.h"
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
+#include "core/settings/PlayerPreferences.h"
 #include "core/time/TimeStop.h"
 #include "support/FaultyFiles.h"
 #include "support/Rig.h"
@@ -163,6 +166,14 @@ TEST_F(Saving, AutoSaveCountsGameTimeSinceAnySave) {
     EXPECT_EQ(count, 1);
     rig.Advance(0.6f);
     EXPECT_EQ(count, 2);
+}
+
+TEST(SaveSystemTest, ASaveKeepsTheSettingsThroughAKill) {
+    Rig rig;
+    PlayerPreferences::Instance()->Set_ScientificNotation(true);
+    SaveSystem::Instance()->Save();
+    // A killed program writes nothing more: what the save left on the disk is all there is.
+    EXPECT_TRUE(std::filesystem::exists(rig.DataFolder() / "preferences.json"));
 }
 
 }  // namespace
