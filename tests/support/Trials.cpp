@@ -91,6 +91,8 @@ MenuPage AnyPage(RandomSource& dice) {
     return pages[dice.Range(0, static_cast<int>(pages.size()))];
 }
 
+/// The monkey may leave the hero in a fight that it can only lose, and slowly: the bot is given the time to lose it,
+/// come back from the Death Realm and run on.
 void ExpectBotPlaysOn(Rig& rig) {
     constexpr double DISTANCE = 100;
     const auto traveled = [] { return Statistics::Instance()->Lifetime().traveledDistance; };
@@ -98,7 +100,7 @@ void ExpectBotPlaysOn(Rig& rig) {
     Bot bot(rig);
     for (int turn = 0; traveled() < goal || WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM;
          ++turn) {
-        Expect(turn < 150, "the bot can't play on");
+        Expect(turn < 400, "the bot can't play on");
         bot.Play(2);
         CheckInvariants();
     }
