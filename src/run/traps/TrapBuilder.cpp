@@ -39,14 +39,13 @@ constexpr float PORTCULLIS_SCALE = 0.7f;
 /// Folds the bars of a lifted portcullis up into its lintel, so that none of them stands out above the frame.
 class Lintel final : public Component {
 public:
-    /// World units above the bars' resting place.
-    explicit Lintel(float height) : _height(height) {}
+    /// The bars' picture, on the same object; its height now is the height below the lintel.
+    explicit Lintel(SpriteRenderer& picture) : _picture(picture), _height(picture.size.y) {}
 
 private:
-    void LateTick() override {
-        GetObject().Get<SpriteRenderer>()->size.y = std::max(_height - GetObject().position.y, 0.0f);
-    }
+    void LateTick() override { _picture.size.y = std::max(_height - GetObject().position.y, 0.0f); }
 
+    SpriteRenderer& _picture;
     float _height;
 };
 
@@ -119,7 +118,7 @@ Gate& AddPortcullis(Object& gate) {
     Object& bars = gate.AddChild("Bars");
     SpriteRenderer& picture = bars.Add<SpriteRenderer>("props/road/gate", SortingLayer::PROPS);
     picture.size *= PORTCULLIS_SCALE;
-    bars.Add<Lintel>(picture.size.y);
+    bars.Add<Lintel>(picture);
     const Vec2 top{-PORTCULLIS_SIZE.x / 2, PORTCULLIS_SIZE.y};
     AddWall(bars, top, PORTCULLIS_SIZE.y);
     AddFloor(bars, top, PORTCULLIS_SIZE.x);
