@@ -24,8 +24,8 @@ constexpr std::size_t MAX_VOICES = 48;
 constexpr int LOOPBACK_RATE = 44100;
 constexpr int STREAM_BUFFERS = 8;
 constexpr int STREAM_BUFFER_FRAMES = 6144;
-/// Several loud sounds on one frame, a crit over a hit, add up past full scale; the library's limiter then turns the
-/// whole mix down for a moment instead of letting it clip. It leaves float output unlimited unless asked.
+/// Enough loud sounds on one frame add up past full scale; the library's limiter then turns the whole mix down for a
+/// moment instead of letting it clip. It leaves float output unlimited unless asked.
 constexpr ALCint LIMITED[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 
 /// Without a sound card the system's own library writes a screenful of complaints, and has no switch for that.
@@ -272,10 +272,16 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(state)));
 }
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
-    constexpr ALCint FORMAT[] = {ALC_FREQUENCY,   LOOPBACK_RATE,        ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 LIMITED[0],      LIMITED[1],           0};
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(bool limited) {
+    const ALCint FORMAT[] = {ALC_FREQUENCY,
+                             LOOPBACK_RATE,
+                             ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             LIMITED[0],
+                             limited ? ALC_TRUE : ALC_FALSE,
+                             0};
     QuietenOpenAl();
     auto state = std::make_unique<State>();
     state->loopback = true;
@@ -317,6 +323,11 @@ void SoundDevice::SetGain(Voice voice, float gain) {
     if (Source* source = _state->Find(voice)) {
         source->SetGain(gain);
     }
+}
+
+void SoundDevice::SetOutputGain(float gain) {
+    _state->MakeCurrent();
+    alListenerf(AL_GAIN, std::max(gain, 0.0f));
 }
 
 void SoundDevice::SetPaused(Voice voice, bool paused) {

@@ -16,8 +16,9 @@ public:
 
     /// Opens the default output. Null when there is none.
     static std::unique_ptr<SoundDevice> Open();
-    /// Opens a device that plays into memory, in stereo at 44100 Hz; its time passes only in Render.
-    static std::unique_ptr<SoundDevice> OpenLoopback();
+    /// Opens a device that plays into memory, in stereo at 44100 Hz; its time passes only in Render. Without its
+    /// limiter it mixes as an output that has none would.
+    static std::unique_ptr<SoundDevice> OpenLoopback(bool limited = true);
 
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
@@ -30,6 +31,8 @@ public:
     Voice Stream(const std::filesystem::path& file, float gain, double startSeconds, bool loop);
 
     void SetGain(Voice voice, float gain);
+    /// The factor on the whole mix. Unlike a voice's gain, it may be above 1.
+    void SetOutputGain(float gain);
     void SetPaused(Voice voice, bool paused);
     void Stop(Voice voice);
     /// True until the voice ends or is stopped, also while it is paused.

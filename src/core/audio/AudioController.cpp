@@ -41,9 +41,9 @@ bool AudioController::IsMuted() const {
 
 void AudioController::Apply() const {
     const auto set = [this](SoundTrack track, float volume) {
-        // The natural logarithm makes the sliders steeper than the usual rule would.
+        // The decibels of an amplitude: half volume is 6 dB down, and the slider's lowest tenth spans the last 60.
         const bool silent = IsMuted() || !(volume > 0);
-        Sound().SetDecibels(track, silent ? SILENT_DECIBELS : std::max(SILENT_DECIBELS, 20 * std::log(volume)));
+        Sound().SetDecibels(track, silent ? SILENT_DECIBELS : std::max(SILENT_DECIBELS, 20 * std::log10(volume)));
     };
     const PlayerPreferences& preferences = *PlayerPreferences::Instance();
     set(SoundTrack::Master, preferences.VolumeMaster());

@@ -16,9 +16,19 @@ namespace soulstride {
 namespace {
 
 constexpr float SILENT_DECIBELS = -80;
-/// Made up after the groups. The default volumes take 14 dB off twice, which would leave the game barely audible.
-constexpr float MAKE_UP_DECIBELS = 16;
+/// The music is rendered at -20 dB and plays at half of that or less, so the whole output is turned up: at the
+/// default volumes the title music is then about 29 dB below full scale, and at full volume the loudest track's peak
+/// stays half a decibel under it. A voice's own gain can't go past 1, the output's can.
+constexpr float OUTPUT_DECIBELS = 9.5f;
+/// The effects are rendered hotter than the music, their peaks near -6 dB. Taken down by this much, a hit and a crit
+/// at full volume stay under full scale even on the loudest instant of fight music, with no limiter to catch them:
+/// a browser's output has none.
+constexpr float EFFECTS_DECIBELS = -17.8f;
 constexpr float PITCH_VARIATION = 0.05f;
+
+float TrimDecibels(SoundTrack track) {
+    return track == SoundTrack::Sfx || track == SoundTrack::UI ? EFFECTS_DECIBELS : 0;
+}
 
 std::string MuteKey(SoundTrack track) {
     return fmt::format("Mute{}", EnumName(track));
@@ -28,6 +38,9 @@ std::string MuteKey(SoundTrack track) {
 
 Mixer::Mixer(SoundDevice* device, std::filesystem::path folder, PreferenceStore& preferences)
     : _device(device), _folder(std::move(folder)), _preferences(preferences) {
+    if (_device) {
+        _device->SetOutputGain(std::pow(10.0f, OUTPUT_DECIBELS / 20));
+    }
     for (const SoundTrack track : EnumValues<SoundTrack>()) {
         SetMuted(track, _preferences.GetInt(MuteKey(track), 0) != 0);
     }
@@ -45,7 +58,7 @@ float Mixer::Gain(SoundTrack track) const {
     if (master.muted || own.muted || std::min(master.decibels, own.decibels) <= SILENT_DECIBELS) {
         return 0;
     }
-    return std::min(std::pow(10.0f, (master.decibels + own.decibels + MAKE_UP_DECIBELS) / 20), 1.0f);
+    return std::pow(10.0f, (master.decibels + own.decibels + TrimDecibels(track)) / 20);
 }
 
 const SoundClip& Mixer::Clip(const std::string& name) {

@@ -32,8 +32,8 @@ public:
     bool IsMuted(SoundTrack track) const { return Group(track).muted; }
     /// Stores the four mutes, for the next start.
     void SaveSettings();
-    /// The factor on a sound's amplitude, the master's included: at most 1, so that a source's own volume still
-    /// counts for as much at the top of the sliders as below it.
+    /// The factor on a sound's amplitude, the master's included; the device's output gain comes on top. It grows with
+    /// every group's decibels, all the way up, and stays below 1 there.
     float Gain(SoundTrack track) const;
 
     /// "sounds/coin" is `coin.ogg`, or `coin_1.ogg`, `coin_2.ogg` and so on. A missing one logs an error, once.

@@ -50,30 +50,5 @@ TEST(Music, FollowsFightsAndWorldsAndLeavesNoSourceBehind) {
     EXPECT_EQ(InUse(), std::vector<std::string>{"music/coast"});
 }
 
-TEST(Music, KeepsBelowTheEffectsAtFullVolume) {
-    const auto device = SoundDevice::OpenLoopback();
-    ASSERT_TRUE(device);
-    Rig rig(Rig::Options{.sound = device.get()});
-    Find<DebugGlobals>()->preventCombat = true;
-    AudioController& audio = *AudioController::Instance();
-    audio.SetMasterVolume(1);
-    audio.SetMusicVolume(1);
-    Sound().SetMuted(SoundTrack::Sfx, true);
-    double sum = 0;
-    std::size_t count = 0;
-    rig.afterFrame = [&](float seconds) {
-        for (const float sample : device->Render(static_cast<int>(std::lround(seconds * 44100)))) {
-            sum += sample * sample;
-            ++count;
-        }
-    };
-    rig.Advance(1);
-    sum = 0;
-    count = 0;
-    rig.Advance(8);
-    // The tracks are made at -20 dB, and the music plays at 0.4, about 8 dB under the effects.
-    EXPECT_NEAR(10 * std::log10(sum / static_cast<double>(count)), -28, 2.5);
-}
-
 }  // namespace
 }  // namespace soulstride

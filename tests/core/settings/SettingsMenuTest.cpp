@@ -34,7 +34,7 @@ TEST(Settings, TakeEffectAtOnceAndAfterARestart) {
 TEST(Settings, AVolumeSetWhileMutedWaitsForTheUnmute) {
     Rig rig;
     OpenSettings(rig);
-    EXPECT_NEAR(Sound().Decibels(SoundTrack::Sfx), -13.86, 0.01);
+    EXPECT_NEAR(Sound().Decibels(SoundTrack::Sfx), -6.02, 0.01);
     rig.Tap("MuteMaster");
     EXPECT_FALSE(rig.FindWidget("MuteSfx")->GetObject().Get<Toggle>()->IsInteractable());
     rig.FindWidget("VolumeSfx")->GetObject().Get<Slider>()->SetValue(1);
