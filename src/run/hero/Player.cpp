@@ -138,6 +138,7 @@ Routine Player::HoldSavedHealthUntilTreeIsSettled() {
 }
 
 void Player::SetHealth(float ratio) {
+    _savedHealth.reset();
     GetHealthSystem()->SetRatio(ratio);
 }
 
