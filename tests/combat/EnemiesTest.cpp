@@ -119,6 +119,29 @@ TEST(EnemyLevels, TenKillsTakeOneLevelOffOnceInEachAscensionAndForGood) {
     EXPECT_EQ(enemyLevel(), 38);
 }
 
+// The panel goes where kills don't count, and once it is full, since that world's count is closed until an ascension.
+TEST(EnemyLevels, ThePanelShowsOnlyWhereKillsCount) {
+    Rig rig;
+    Arena::TuneCobra(1, 1, 1).drops->EquipmentDrops().dropChance = -1;
+    DebugGlobals::Instance()->xpMultiplicator = 0;
+    SwitchOn(Feature::REDUCE_ENEMY_LEVEL);
+    Arena::KillInstantly(rig, 9);
+    rig.Advance(0.5f);
+    EXPECT_EQ(rig.TextOf("EnemyLevelProgress"), "9/10");
+    WorldController::Instance()->ChangeWorld(WorldName::DEATH_REALM, false);
+    rig.Advance(0.5f);
+    EXPECT_FALSE(rig.FindWidget("EnemyLevelPanel"));
+    WorldController::Instance()->ChangeWorld(WorldName::FOREST, false);
+    rig.Advance(0.5f);
+    EXPECT_EQ(rig.TextOf("EnemyLevelProgress"), "9/10");
+
+    Arena::KillInstantly(rig);
+    rig.Advance(0.5f);
+    EXPECT_EQ(rig.TextOf("EnemyLevelProgress"), "10/10");
+    rig.Advance(2);
+    EXPECT_FALSE(rig.FindWidget("EnemyLevelPanel"));
+}
+
 }  // namespace
 
 }  // namespace soulstride

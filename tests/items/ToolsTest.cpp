@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/SaveSystem.h"
+#include "engine/text/Localization.h"
 #include "items/tools/CauldronController.h"
 #include "items/tools/HammerController.h"
 #include "items/tools/PickaxeController.h"
@@ -68,6 +69,18 @@ TEST(Tools, AnyGainEndsAtTheLastLevelWhereThePoorestResultIsGone) {
     hammer.IncXP(hammer.XpNeeded() + 3.0 * hammer.XpLimit() + 7);
     EXPECT_EQ(hammer.Level(), 100);
     EXPECT_EQ(hammer.CurrentXP(), 7);
+}
+
+TEST(Tools, TheHammerAndTheCauldronAnnounceTheirLevelInTheChosenLanguage) {
+    Rig rig;
+    Texts().SelectLocale("de");
+    for (ToolController* tool :
+         std::initializer_list<ToolController*>{HammerController::Instance(), CauldronController::Instance()}) {
+        tool->IncLevel();
+        ASSERT_TRUE(rig.AdvanceUntil([&rig] { return rig.FindWidget("SmallNotice") != nullptr; }, 5));
+        EXPECT_EQ(rig.TextOf("SmallNotice"), "Stufe 2");
+        ASSERT_TRUE(rig.AdvanceUntil([&rig] { return rig.FindWidget("SmallNotice") == nullptr; }, 5));
+    }
 }
 
 TEST(Tools, TheCauldronLearnsFromAnnouncedIngredientsOnceItIsHeld) {

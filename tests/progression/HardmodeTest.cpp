@@ -98,7 +98,7 @@ TEST_F(Hardmode, IsStartedFromTheWorldMenuAndWonForASoulBonus) {
     EXPECT_FLOAT_EQ(Mode().TotalSoulBonusFactor(), 1.5f);
 }
 
-TEST_F(Hardmode, DeathLowersTheNextLevelButNeverTheRecord) {
+TEST_F(Hardmode, DeathLowersTheNextLevelAndALowerSuccessTheRecord) {
     Win();
     Win();
     for (int death = 0; death < 6; ++death) {
@@ -106,10 +106,12 @@ TEST_F(Hardmode, DeathLowersTheNextLevelButNeverTheRecord) {
         Player::Instance()->onDeath.Raise();
     }
     EXPECT_EQ(Mode().GetNextHardmodeLevel(FOREST), 45);
+    EXPECT_EQ(Mode().GetHighestHardmodeLevel(FOREST), 50);
     EXPECT_EQ(WorldLevel(), 1);
     EXPECT_TRUE(CanSave());
     Win();
-    EXPECT_EQ(Mode().GetHighestHardmodeLevel(FOREST), 50);
+    EXPECT_EQ(Mode().GetHighestHardmodeLevel(FOREST), 45);
+    EXPECT_FLOAT_EQ(Mode().TotalSoulBonusFactor(), 1.9f);
 }
 
 TEST_F(Hardmode, TheUsualTopBarIsBackAfterReanimation) {

@@ -5,7 +5,10 @@
 #include "combat/health/HealthSystem.h"
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
+#include "economy/energy/EnergyController.h"
 #include "engine/scene/RandomSource.h"
+#include "progression/tree/NodeEffects.h"
+#include "progression/tree/SkillTree.h"
 #include "run/hero/PlayerSaveData.h"
 #include "run/hero/PlayerStamina.h"
 #include "run/movement/MovementController.h"
@@ -63,6 +66,38 @@ TEST(Hero, KeepsItsHealthAndGearOverARestart) {
     rig.Restart();
     EXPECT_EQ(Player::Instance()->GetHealthSystem()->CurrentHP(), 900) << "more than it could hold without the armor";
     EXPECT_EQ(Player::Instance()->equipments.at(EquipmentType::ARMOR)->durability.current, 42);
+}
+
+/// Buys the node that unlocks the generators, so that after a restart their bonus comes back only with the tree.
+void BuyGenerators() {
+    for (WorldTreeNode* node : SkillTree::Instance()->Nodes()) {
+        const auto* unlock = dynamic_cast<const NodeEffect_UnlockFeature*>(node->Data().effect.get());
+        if (unlock && unlock->feature == Feature::ENERGY_GENERATOR) {
+            node->SetState(NodeState::ACTIVATED, true);
+        }
+    }
+}
+
+TEST(Hero, TheMaximumFollowsTheGeneratorsAndARestartKeepsTheHealthAsSaved) {
+    Rig rig;
+    const auto health = [] {
+        const HealthSystem& system = *Player::Instance()->GetHealthSystem();
+        return std::pair(system.CurrentHP().ToDouble(), system.MaxHP().ToDouble());
+    };
+    BuyGenerators();
+    const double base = health().second;
+    EnergyController::Instance()->Generator(1).OnTimerFinished(1e6 - 1);
+    EXPECT_NEAR(health().second / base, 1.12, 1e-6);
+    EXPECT_EQ(health().first, health().second) << "a full hero stays full";
+
+    for (const float ratio : {1.0f, 0.5f, 0.0f}) {
+        Player::Instance()->SetHealth(ratio);
+        const auto before = health();
+        SaveSystem::Instance()->Save();
+        rig.Restart();
+        EXPECT_EQ(health(), before) << ratio;
+    }
+    EXPECT_EQ(WorldController::Instance()->GetCurrentWorld(), WorldName::DEATH_REALM);
 }
 
 TEST(Hero, DiesRunsThroughTheDeathRealmAndReturnsToItsWorld) {

@@ -61,6 +61,21 @@ const Shot REDUCER{"tree-ascension-reducer", [](Rig& rig) {
                        rig.Advance(0.5f);
                    }};
 
+// The first ascension of a player who has looked around the tree: it opens again on the node that the stones buy.
+const Shot AFTER_ASCENSION{"tree-after-ascension", [](Rig& rig) {
+                               OpenWorldTree(rig);
+                               rig.Advance(0.5f);
+                               rig.Swipe({900, 250}, {400, 550});
+                               rig.Advance(1);
+                               GatherSoulsFor(30);
+                               rig.Tap("AscensionButton");
+                               rig.Tap("AscendButton");
+                               rig.Tap("ConfirmAscension");
+                               rig.Advance(2);
+                               OpenWorldTree(rig);
+                               rig.Advance(0.5f);
+                           }};
+
 const Shot OFFLINE{"tree-offline", [](Rig& rig) {
                        BuyCheapestNodes(30);
                        rig.Suspend(26 * 3600 + 754);

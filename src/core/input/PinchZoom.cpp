@@ -22,4 +22,11 @@ void PinchZoom::Zoom(float distanceDelta) {
     }
 }
 
+void PinchZoom::Reset() {
+    _totalZoomDistance = 1;
+    if (_target) {
+        _target->scale = _defaultScale;
+    }
+}
+
 }  // namespace soulstride

@@ -11,6 +11,8 @@ public:
 
     /// As a pinch that spreads by that many pixels does.
     void Zoom(float distanceDelta);
+    /// Back to the target's own size.
+    void Reset();
 
 private:
     void OnCreated() override { _defaultScale = _target->scale; }

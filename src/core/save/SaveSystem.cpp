@@ -38,23 +38,31 @@ const SaveSystem::Data* FindEntry(const SaveSystem::SaveData& envelope, const Sa
     return entry == envelope.dataList.end() ? nullptr : &*entry;
 }
 
-/// A record that the hook can't read becomes no record, and the result is false.
+bool IsJsonNull(std::string_view json) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const std::size_t start = json.find_first_not_of(BLANKS);
+    return start != std::string_view::npos && json.substr(start, json.find_last_not_of(BLANKS) + 1 - start) == "null";
+}
+
+/// A record that the hook can't read becomes no record, and the result is false. The literal null holds nothing, like
+/// a file that reads null: the hook is given no record, and nothing is reported.
 bool MigrateSaveData(const SaveComponent& component, const SaveComponent::Migration& hook,
                      SaveSystem::SaveData& envelope) {
     if (!hook) {
         return true;
     }
     const SaveSystem::Data* first = FindEntry(envelope, component);
-    const std::optional<std::string> migrated = hook(first ? first->json : "");
+    const bool hasRecord = first && !IsJsonNull(first->json);
+    const std::optional<std::string> migrated = hook(hasRecord ? first->json : "");
     for (SaveSystem::Data& entry : envelope.dataList) {
         if (entry.guid == component.GuidString()) {
             entry.json = migrated.value_or("");
         }
     }
-    if (first && !migrated) {
+    if (hasRecord && !migrated) {
         Log::Error("The old record of " + component.GetObject().Name() + " can't be upgraded");
     }
-    return !first || migrated;
+    return !hasRecord || migrated;
 }
 
 void WarnUnreadable(const std::filesystem::path& path) {

@@ -36,7 +36,10 @@ EnergyController::EnergyController()
                   IngotGenerator(25, ItemName::CopperIngot, 50), IngotGenerator(60, ItemName::IronIngot, 75),
                   IngotGenerator(300, ItemName::GoldIngot, 150),
                   EnergyGenerator({900, {EnergyGenerator::Currency::SoulStones, 10000, 1.025f}, 1, 200})} {
-    Generator(1).OnTimerFinished = [this](LargeNumber output) { _totalEnergy += output; };
+    Generator(1).OnTimerFinished = [this](LargeNumber output) {
+        _totalEnergy += output;
+        onMultipliersChanged.Raise();
+    };
     for (int tier = 2; tier <= GENERATOR_COUNT; ++tier) {
         Generator(tier).OnTimerFinished = [this, tier](LargeNumber output) { Generator(tier - 1).IncCount(output); };
     }
@@ -47,7 +50,10 @@ void EnergyController::OnCreated() {
     SaveSystem::Instance()->onDataPassed.Subscribe(this, &EnergyController::OnDataPassed);
     SaveSystem::Instance()->onDataProcessed.Subscribe(this, &EnergyController::OnDataProcessed);
     WorldController::Instance()->onWorldLevelIncreased.Subscribe(this, &EnergyController::CheckUnlockConditions);
-    GraphManager::Instance()->WatchFeature(this, Feature::ENERGY_GENERATOR, [this](bool) { CheckUnlockConditions(); });
+    GraphManager::Instance()->WatchFeature(this, Feature::ENERGY_GENERATOR, [this](bool) {
+        CheckUnlockConditions();
+        onMultipliersChanged.Raise();
+    });
 }
 
 void EnergyController::Tick() {
@@ -95,6 +101,7 @@ void EnergyController::OnDataPassed() {
     for (std::size_t i = 0; i < _generators.size(); ++i) {
         _generators[i].Load(data->generators[i].value_or(_generators[i].State()));
     }
+    onMultipliersChanged.Raise();
 }
 
 void EnergyController::OnDataProcessed() {

@@ -23,6 +23,9 @@ public:
 
     EnergyController();
 
+    /// After the total or the feature's state changed, so that what the multipliers raise can follow them.
+    Event<> onMultipliersChanged;
+
     LargeNumber TotalEnergy() const { return _totalEnergy; }
     /// Tiers count from 1.
     EnergyGenerator& Generator(int tier) { return _generators.at(static_cast<std::size_t>(tier - 1)); }

@@ -11,6 +11,9 @@ public:
 
     /// With the generators' bonus.
     LargeNumber GetModifiedValue() const override;
+
+private:
+    void OnCreated() override;
 };
 
 }  // namespace soulstride

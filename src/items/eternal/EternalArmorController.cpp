@@ -72,8 +72,8 @@ float EternalArmorController::Potential() const {
     const WorldController& worlds = *WorldController::Instance();
     const LargeNumber level = worlds.GetCurrentWorldLevel();
     const LargeNumber highest = Statistics::Instance()->GetLifetimeHighestWorldLevel(worlds.GetCurrentWorld());
-    // The record is still 0 in a world that has never gained a level, and lags behind in the moment of gaining one.
-    return level >= highest ? 1 : (level / highest).ToFloat();
+    // Hard mode lends a world a level above its record, and the armor grows beyond its base for that run.
+    return highest > 0 ? (level / highest).ToFloat() : 1;
 }
 
 LargeNumber EternalArmorController::LiveValue(EquipmentStats stat) const {

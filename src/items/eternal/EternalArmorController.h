@@ -32,7 +32,7 @@ public:
     bool HasEternalArmor() const { return _eternalArmor != nullptr; }
     /// The live piece, or null. It stays the same object while its stats change.
     const Equipment* EternalArmor() const { return _eternalArmor.get(); }
-    /// The current world's level as a share of the highest ever reached there.
+    /// The current world's level as a share of the highest ever reached there; above 1 in a hard-mode run.
     float Potential() const;
     LargeNumber Cps() const { return LiveValue(EquipmentStats::CPS_FLAT); }
     LargeNumber Damage() const { return LiveValue(EquipmentStats::DAMAGE_FLAT); }

@@ -1,13 +1,12 @@
 #include "items/tools/ToolController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
+#include "engine/text/Localization.h"
 #include "items/inventory/Inventory.h"
 #include "progression/companions/MinerCompanion.h"
 #include "ui/notices/NotificationController.h"
@@ -56,7 +55,7 @@ double ToolController::Gain(double amount) {
 }
 
 void ToolController::AnnounceLevel(ItemName tool) const {
-    NotificationController::Instance()->ShowSmallNotification(fmt::format("Level {}", _level),
+    NotificationController::Instance()->ShowSmallNotification(Localize("Level/Reached", {_level}),
                                                               Inventory::GetItemSO(tool)->icon);
 }
 

@@ -50,6 +50,7 @@ void AscencionController::Ascend() {
     worlds.ChangeWorld(WorldName::FOREST, true);
     SaveSystem::Instance()->Save();
     PlaySound("ascend", SoundTrack::UI);
+    onAscended.Raise();
 }
 
 void AscencionController::ResetProperties() {

@@ -13,6 +13,9 @@ public:
     /// An ascension is no reanimation: it would set the hero down in the Forest without any health.
     static bool IsHeroAlive();
 
+    /// After the reset and its save.
+    Event<> onAscended;
+
     /// Asks first, if the player wants to be asked.
     void OnAscendButtonClick();
     void Ascend();

@@ -134,7 +134,8 @@ void HardmodeController::OnLootDropped() {
 
 void HardmodeController::Win() {
     HardmodeData& data = _data[_currentWorld];
-    data.highestLevelReached = std::max(data.highestLevelReached, data.nextLevel);
+    // The level just completed, even below an earlier record: the soul bonus follows the latest success.
+    data.highestLevelReached = data.nextLevel;
     data.nextLevel = SaturatingAdd(data.nextLevel, LEVELS_UP_ON_WIN);
     HardmodeTopBar::Instance()->AnnounceWin();
     StopHardmode();

@@ -1,9 +1,11 @@
 #include "progression/tree/WorldTreePage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/input/PinchZoom.h"
 #include "economy/wallet/SoulStoneDisplays.h"
+#include "progression/ascension/AscencionController.h"
 #include "progression/tree/NodeButton.h"
 #include "progression/tree/NodeConnectionDrawer.h"
 #include "progression/tree/SkillTree.h"
@@ -42,12 +44,15 @@ void WorldTreePage::OnCreated() {
     sky.Grow();
     BuildMap(sky);
     _nodeInfo = &sky.Add<WorldTreeNodeInfo>("Details");
+    AscencionController::Instance()->onAscended.Subscribe(this, [this] { _lookAtOffer = true; });
 }
 
 void WorldTreePage::OnEnabled() {
     SkillTree::Instance()->UpdateLocks();
     if (!_hasButtons && !SkillTree::Instance()->Nodes().empty()) {
         BuildNodeButtons();
+    }
+    if (_hasButtons && std::exchange(_lookAtOffer, false)) {
         LookAtCheapestOffer();
     }
 }
@@ -57,7 +62,7 @@ void WorldTreePage::BuildMap(Widget& frame) {
     Backdrop& map = _view->Add<Backdrop>("Map");
     map.Solid();
     map.onTap.Subscribe(this, [this] { _nodeInfo->Init(nullptr); });
-    map.GetObject().Add<PinchZoom>(map.GetObject());
+    _zoom = &map.GetObject().Add<PinchZoom>(map.GetObject());
     _connectionDrawer = &map.Add<NodeConnectionDrawer>("Branches");
 }
 
@@ -75,6 +80,7 @@ void WorldTreePage::LookAtCheapestOffer() {
     const auto rank = [](const WorldTreeNode* node) {
         return std::pair{node->State() != NodeState::UNLOCKED, node->Price()};
     };
+    _zoom->Reset();
     _view->CenterOn(_connectionDrawer->PlaceOf(*std::ranges::min(SkillTree::Instance()->Nodes(), {}, rank)));
 }
 

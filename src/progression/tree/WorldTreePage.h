@@ -5,6 +5,7 @@
 namespace soulstride {
 
 class NodeConnectionDrawer;
+class PinchZoom;
 class ScrollView;
 class Widget;
 class WorldTreeNodeInfo;
@@ -20,9 +21,13 @@ private:
     void LookAtCheapestOffer();
 
     ScrollView* _view = nullptr;
+    PinchZoom* _zoom = nullptr;
     NodeConnectionDrawer* _connectionDrawer = nullptr;
     WorldTreeNodeInfo* _nodeInfo = nullptr;
     bool _hasButtons = false;
+    /// The next showing opens on the cheapest offer, at the map's own size: the first, and the first after an
+    /// ascension, which leaves the player soul stones to spend.
+    bool _lookAtOffer = true;
 };
 
 }  // namespace soulstride

@@ -21,6 +21,7 @@
 #include "progression/features/FeatureManager.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "progression/offline/OfflineProgressController.h"
+#include "progression/tree/WorldTreeController.h"
 #include "run/hero/GroundCheck.h"
 #include "run/hero/PlayerSaveData.h"
 #include "run/movement/MovementController.h"
@@ -116,10 +117,28 @@ float Player::GetHealthRatio() const {
 }
 
 void Player::FollowMaxHealth() {
-    GetHealthSystem()->SetMaxHealth(PlayerHealthProperty::Instance()->GetModifiedValue(), true);
+    HealthSystem* health = GetHealthSystem();
+    const LargeNumber maximum = PlayerHealthProperty::Instance()->GetModifiedValue();
+    if (_savedHealth) {
+        health->SetMaxHealth(maximum, false);
+        health->OnLoadedData(*_savedHealth);
+    } else {
+        health->SetMaxHealth(maximum, true);
+    }
+}
+
+/// Restoring the bought nodes gives back the bonuses that the tree unlocks, such as the generators', only after the
+/// load. Until then, each rise of the maximum takes the saved health back rather than adding the rise to it, so that a
+/// restart neither cuts the health to the smaller maximum nor adds to it.
+Routine Player::HoldSavedHealthUntilTreeIsSettled() {
+    while (_savedHealth && !WorldTreeController::Instance()->IsSettled()) {
+        co_await NextFrame{};
+    }
+    _savedHealth.reset();
 }
 
 void Player::SetHealth(float ratio) {
+    _savedHealth.reset();
     GetHealthSystem()->SetRatio(ratio);
 }
 
@@ -228,6 +247,7 @@ void Player::TakeDamage(LargeNumber amount, bool blocked) {
     if (_isDead) {
         return;
     }
+    _savedHealth.reset();
     if (!HardmodeController::Instance()->IsHardmode()) {
         DecreaseRandomEquipmentDurability(-1);
     }

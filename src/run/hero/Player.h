@@ -94,6 +94,7 @@ private:
     void ForceRunAnimation();
 
     void FollowMaxHealth();
+    Routine HoldSavedHealthUntilTreeIsSettled();
     void ShowDamage(LargeNumber amount, bool blocked);
     void ShowHealing(LargeNumber oldHP);
     void Die();
@@ -110,6 +111,8 @@ private:
     static SaveData OnMigrate_2_3(SaveData old);
 
     std::shared_ptr<const SaveData> _saveData;
+    /// The loaded health, while the world tree may still give back bonuses that it needs room from.
+    std::optional<LargeNumber> _savedHealth;
     Animator* _animator = nullptr;
     bool _isDead = false;
     bool _isGrounded = false;

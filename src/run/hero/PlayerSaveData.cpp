@@ -5,7 +5,6 @@
 
 #include "combat/health/HealthSystem.h"
 #include "core/helpers/Extensions.h"
-#include "economy/properties/PlayerHealthProperty.h"
 #include "engine/data/Record.h"
 #include "run/worlds/WorldController.h"
 
@@ -71,10 +70,10 @@ void Player::OnDataProcessed() {
             SetEquipment(slot->ToEquipment(), false);
         }
     }
-    HealthSystem* health = GetHealthSystem();
-    health->SetMaxHealth(PlayerHealthProperty::Instance()->GetModifiedValue(), false);
-    health->OnLoadedData(saved.currentHealth);
-    if (health->CurrentHP() <= 0) {
+    _savedHealth = saved.currentHealth;
+    FollowMaxHealth();
+    StartRoutine(HoldSavedHealthUntilTreeIsSettled());
+    if (GetHealthSystem()->CurrentHP() <= 0) {
         WorldController::Instance()->ChangeWorld(WorldName::DEATH_REALM, false);
     }
 }

@@ -149,6 +149,18 @@ TEST_F(Saving, MigratesOneVersionAtATime) {
     Put(broken);
     saves.ProcessSaveData();
     EXPECT_EQ(OnDisk(".kept-1"), broken);
+
+    // An old record that is the literal null is no record, not damage.
+    rig.log.clear();
+    for (const char* none : {"null", " null\n"}) {
+        a.count = 9;
+        Put(Envelope(2, none, R"({"count":2})"));
+        saves.ProcessSaveData();
+        EXPECT_EQ(std::pair(a.count, b.count), std::pair(0, 2)) << none;
+    }
+    saves.Save();
+    EXPECT_EQ(rig.Errors(), std::vector<std::string>{});
+    EXPECT_FALSE(files.Exists(SaveSystem::FilePath().string() + ".kept-2"));
 }
 
 TEST_F(Saving, AutoSaveCountsGameTimeSinceAnySave) {

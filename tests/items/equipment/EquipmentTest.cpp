@@ -160,6 +160,11 @@ TEST(EternalArmor, InheritsByAffinityScalesWithPotentialAndSurvivesARestart) {
     rig.Restart();
     EXPECT_EQ(armor()->Damage(), 100);
     EXPECT_EQ(PlayerDamageProperty::Instance()->GetModifiedValue(), damage);
+
+    WorldController::Instance()->SetWorldLevel_Hardmode(400);
+    EXPECT_EQ(armor()->Damage(), 800) << "hard mode lends a level above the record";
+    WorldController::Instance()->ResetToLastLevel_Hardmode();
+    EXPECT_EQ(armor()->Damage(), 100);
 }
 
 TEST(EternalArmor, MigrationResetsOnlyTheSouls) {

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include "core/input/PinchZoom.h"
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
 #include "core/settings/PlayerPreferences.h"
@@ -69,6 +72,28 @@ TEST(WorldTree, ADragFromANodePansTheMapAndSelectsNothing) {
     rig.Swipe(from, from + Vec2{200, 0}, 0.3f);
     EXPECT_GT(button.ScreenRect().Center().x, before + 150);
     EXPECT_EQ(rig.FindWidget("NodeInfo"), nullptr);
+}
+
+TEST(WorldTree, AfterAnAscensionItOpensOnTheNodeThatTheStonesBuy) {
+    Rig rig;
+    PlayerPreferences::Instance()->Set_ShowAscendDialog(false);
+    OpenWorldTree(rig);
+    rig.Advance(0.5f);
+    Object& map = rig.FindWidget("Map")->GetObject();
+    map.Get<PinchZoom>()->Zoom(500);
+    rig.Swipe({900, 250}, {300, 600}, 0.3f);
+    rig.Advance(1);
+    GatherSoulsFor(static_cast<int>(FirstNode().Price()));
+    rig.Tap("AscensionButton");
+    rig.Tap("AscendButton");
+    rig.Advance(3);
+
+    OpenWorldTree(rig);
+    rig.Advance(0.5f);
+    EXPECT_EQ(map.scale, Vec2(1, 1));
+    const Vec2 offset =
+        rig.FindWidget(FirstNode().GUID())->ScreenRect().Center() - rig.FindWidget("TreeView")->ScreenRect().Center();
+    EXPECT_LT(std::hypot(offset.x, offset.y), 1) << offset.x << ", " << offset.y;
 }
 
 TEST(WorldTree, ALostRecordComesBackFromTheBackup) {
