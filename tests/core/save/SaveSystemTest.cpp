@@ -89,7 +89,7 @@ TEST_F(Saving, DropsRequestsBeforeAndDuringTheLoadAndWhilePrevented) {
 }
 
 TEST_F(Saving, AFailedWriteLeavesTheOldSave) {
-    const std::string old = Envelope(3, R"({"count":1})", "");
+    const std::string old = Envelope(3, R"({"count":1})", R"({"count":0})");
     Put(old);
     saves.ProcessSaveData();
     saves.onSavedLocal.Subscribe(&a, [] { ADD_FAILURE() << "reported as saved"; });
@@ -130,7 +130,7 @@ TEST_F(Saving, AnUnreadableFileIsNotOverwrittenUntilItIsKept) {
 }
 
 TEST_F(Saving, TheBackupStandsInForAMissingFile) {
-    Put(Envelope(3, R"({"count":4})", ""), SaveSystem::BackupFilePath());
+    Put(Envelope(3, R"({"count":4})", R"({"count":0})"), SaveSystem::BackupFilePath());
     saves.ProcessSaveData();
     EXPECT_EQ(a.count, 4);
     EXPECT_TRUE(rig.Errors().empty());
