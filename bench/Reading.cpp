@@ -1,10 +1,12 @@
 // Measures how long the game takes to read files of a few megabytes in shapes that no save of its own has: many keys,
-// deep nesting, long lists and texts. Reading must grow with the size of a file, whatever its shape. Prints
-// `name milliseconds accepted|refused` lines; the first argument, if any, sets the megabytes of each file.
+// deep nesting, long lists and texts. Reading must grow with the size of a file, whatever its shape. Prints a line for
+// each, with the milliseconds of the wall clock and of the processor; the first argument, if any, sets the megabytes of
+// each file.
 
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,14 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::size_t bytes = 4 << 20;
+
+/// Of the processor's time, which other work on the machine disturbs less than the wall clock's.
+template <class Work>
+double ProcessorMillisecondsOf(Work work) {
+    const std::clock_t start = std::clock();
+    work();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
 
 /// `{"k0000001":"1",...}`, of the size.
 std::string ManyKeys(std::string_view value) {
@@ -89,8 +99,10 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 void MeasureSave(Rig& rig, std::string_view name, const std::string& text) {
     Write(SaveSystem::FilePath(), text);
     rig.log.clear();
-    const double milliseconds = MillisecondsOf([] { SaveSystem::Instance()->ProcessSaveData(); });
-    fmt::print("{:<24} {:>9.1f} ms  {:>5.1f} MB  {}\n", name, milliseconds,
+    double processor = 0;
+    const double milliseconds = MillisecondsOf(
+        [&processor] { processor = ProcessorMillisecondsOf([] { SaveSystem::Instance()->ProcessSaveData(); }); });
+    fmt::print("{:<24} {:>9.1f} ms {:>9.1f} ms cpu  {:>5.1f} MB  {}\n", name, milliseconds, processor,
                static_cast<double>(text.size()) / (1 << 20), rig.Errors().empty() ? "accepted" : "refused");
     std::filesystem::remove(SaveSystem::FilePath());
 }
@@ -100,8 +112,10 @@ void MeasurePreferences(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / "many.json";
     const std::string text = ManyKeys("\"1\"");
     Write(path, text);
-    const double milliseconds = MillisecondsOf([&] { PreferenceStore store(files, path); });
-    fmt::print("{:<24} {:>9.1f} ms  {:>5.1f} MB\n", "preference_keys", milliseconds,
+    double processor = 0;
+    const double milliseconds =
+        MillisecondsOf([&] { processor = ProcessorMillisecondsOf([&] { PreferenceStore store(files, path); }); });
+    fmt::print("{:<24} {:>9.1f} ms {:>9.1f} ms cpu  {:>5.1f} MB\n", "preference_keys", milliseconds, processor,
                static_cast<double>(text.size()) / (1 << 20));
 }
 

@@ -109,7 +109,8 @@ private:
 
     struct Container {
         Json* node;
-        std::unordered_map<std::string, std::size_t> keys{};
+        /// From the hash of a key to the places of the keys with that hash.
+        std::unordered_multimap<std::size_t, std::size_t> keys{};
     };
 
     Json* Place(Json value) {
@@ -147,25 +148,30 @@ private:
 bool TreeBuilder::key(Json::string_t& key) {
     Container& object = _open.back();
     auto& members = object.node->get_ref<Json::object_t&>();
+    const auto hash = [](std::string_view text) { return std::hash<std::string_view>()(text); };
     if (object.keys.empty() && members.size() >= FEW_KEYS) {
         for (std::size_t i = 0; i < members.size(); ++i) {
-            object.keys.emplace(members.begin()[i].first, i);
+            object.keys.emplace(hash(members.begin()[i].first), i);
         }
     }
     // A repeated key keeps its first place and takes the last value, as with the library's parser.
     std::optional<std::size_t> found;
+    const std::size_t keyHash = object.keys.empty() ? 0 : hash(key);
     if (object.keys.empty()) {
         const auto same =
             std::ranges::find(members, key, [](const auto& member) -> const std::string& { return member.first; });
         found = same == members.end() ? std::nullopt : std::optional(static_cast<std::size_t>(same - members.begin()));
-    } else if (const auto same = object.keys.find(key); same != object.keys.end()) {
-        found = same->second;
+    } else {
+        const auto [first, last] = object.keys.equal_range(keyHash);
+        const auto same =
+            std::find_if(first, last, [&](const auto& place) { return members.begin()[place.second].first == key; });
+        found = same == last ? std::nullopt : std::optional(same->second);
     }
     if (!found) {
         found = members.size();
         members.emplace_back(key, nullptr);
         if (!object.keys.empty()) {
-            object.keys.emplace(key, *found);
+            object.keys.emplace(keyHash, *found);
         }
     }
     _slot = &members.begin()[*found].second;

@@ -139,10 +139,12 @@ public:
     void Value(std::vector<T>& values) {
         const std::size_t count = BeginArray(values.size());
         if (IsReading()) {
-            values.clear();
-            values.resize(count);
+            values.clear();  // Grown as the elements are read, so that a long list of wrong ones costs nothing.
         }
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && !_error; ++i) {
+            if (IsReading()) {
+                values.emplace_back();
+            }
             Element(i, values[i]);
         }
         EndArray();
@@ -156,6 +158,9 @@ public:
         if (IsReading()) {
             values.clear();
             for (const std::string& key : Keys()) {
+                if (_error) {
+                    break;
+                }
                 (*this)(key, values[ParseKey<Key>(key)]);
             }
         } else {
