@@ -29,6 +29,8 @@ target_link_libraries(soulstride_playthrough PRIVATE support)
 
 add_executable(soulstride_bench bench/Bench.cpp bench/Launches.cpp)
 target_link_libraries(soulstride_bench PRIVATE support)
+add_executable(soulstride_bench_reading bench/Reading.cpp)
+target_link_libraries(soulstride_bench_reading PRIVATE support)
 
 add_executable(soulstride_soak tests/programs/Soak.cpp)
 target_link_libraries(soulstride_soak PRIVATE support)

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "engine/data/Assets.h"
 #include "engine/data/Preferences.h"
 #include "engine/effects/Effect.h"
@@ -68,6 +70,48 @@ TEST(Records, RefuseWhatTheirTypesCannotTake) {
         Sample sample;
         EXPECT_THAT(FromJson(json, sample).value_or("accepted"), HasSubstr(complaint));
     }
+}
+
+TEST(Records, NoteWhatTheyLeaveOfAReadableText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {ToJson(Sample{}), ""},
+        {R"({"share":0.1,"whole":1.0,"count":3,"text":null,"metal":4,"stock":{},"maybe":null})", "text is null"},
+        {R"({"share":0.1,"whole":1.0,"count":3,"text":"","metal":4,"stock":{}})", "maybe is missing"},
+        {R"({"share":0.1,"whole":1.0,"count":3,"text":"","metal":4,"stock":{},"maybe":null,"maybee":1})",
+         "maybee is unknown"},
+        {R"({"stock":{},"maybe":null,"share":0.1,"whole":1.0,"count":3,"metal":4,"txt":""})",
+         "text is missing; txt is unknown"},
+    };
+    for (const auto& [json, left] : cases) {
+        Sample sample;
+        Untaken untaken;
+        ASSERT_EQ(FromJson(json, sample, untaken), std::nullopt) << json;
+        EXPECT_EQ(untaken.Summary(), left) << json;
+    }
+    Untaken many;
+    for (int i = 0; i < 7; ++i) {
+        many.Note("x");
+    }
+    EXPECT_EQ(many.Summary(), "x; x; x; x; x; and 2 more");
+}
+
+TEST(Records, TakeObjectsOfAnySizeAndKeepTheLastOfARepeatedKey) {
+    std::string json = "{";
+    constexpr int KEYS = 200'000;
+    for (int i = 0; i < KEYS; ++i) {
+        json += fmt::format("\"{}\":{},", i % 10 == 9 ? i - 9 : i, i);
+    }
+    json.back() = '}';
+    std::map<int, int> read;
+    ASSERT_EQ(FromJson(json, read), std::nullopt);
+    EXPECT_EQ(read.size(), KEYS - KEYS / 10);
+    EXPECT_EQ(read.at(0), 9);
+    EXPECT_EQ(read.at(KEYS - 2), KEYS - 2);
+
+    Sample sample;
+    Untaken untaken;
+    EXPECT_EQ(FromJson(json, sample, untaken), std::nullopt);
+    EXPECT_EQ(untaken.Count(), KEYS - KEYS / 10 + 7);
 }
 
 TEST(PreferenceStore, SurvivesARestartAndKeepsAnUnreadableFile) {

@@ -122,6 +122,8 @@ int main(int count, char** arguments) {
                             {"preferences", 0.04, 60, &Trials::DamagePreferences, nullptr},
                             {"graph", 0.08, 30, nullptr, &Trials::Loader::DamageGraph},
                             {"save", 0.3, 30, nullptr, &Trials::Loader::DamageSave},
+                            {"save-form", 0.1, 30, nullptr, &Trials::Loader::DamageSaveForm},
+                            {"backups", 0.08, 30, nullptr, &Trials::Loader::DamageBackup},
                             {"reload", 0.2, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS}};
     const auto seed = [&](int index) {
         return count > index ? std::strtoull(arguments[index], nullptr, 10) : std::random_device()();

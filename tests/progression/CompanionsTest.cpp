@@ -21,7 +21,7 @@ CompanionTuning& SetMinerTuning() {
 }
 
 void LoadRecord(BaseCompanion& companion, const BaseCompanion::SaveData& data) {
-    ASSERT_EQ(companion.GetObject().Get<SaveComponent>()->onLoad(ToJson(data)), std::nullopt);
+    ASSERT_EQ(companion.GetObject().Get<SaveComponent>()->onLoad(ToJson(data), nullptr), std::nullopt);
     SaveSystem::Instance()->onDataPassed.Raise();
 }
 

@@ -91,10 +91,13 @@ void CheckInvariants() {
 
 void CheckRecordsAreReadable() {
     for (const SaveComponent* component : FindAll<SaveComponent>()) {
-        if (const auto error = component->onLoad(component->onSave())) {
+        Untaken untaken;
+        if (const auto error = component->onLoad(component->onSave(), &untaken)) {
             throw std::runtime_error(
                 fmt::format("{} refuses its own record: {}", component->GetObject().Name(), *error));
         }
+        Expect(untaken.IsEmpty(),
+               fmt::format("{} leaves part of its own record: {}", component->GetObject().Name(), untaken.Summary()));
     }
 }
 

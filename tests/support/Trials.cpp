@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
@@ -23,6 +24,7 @@
 #include "support/Stages.h"
 #include "support/Vandal.h"
 #include "ui/menu/TabMenu.h"
+#include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
 
@@ -31,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SAVE = "data/saveData.bin";
+const fs::path SAVE_BACKUP = "data/backup.bin";
+const fs::path TREE_BACKUP = "data/skillTreeBackup.bin";
 const fs::path PREFERENCES = "preferences.json";
 const fs::path GRAPH = "forest.txt";
 /// Slow, as on a weak phone, which also makes a second of play cheap.
@@ -68,6 +72,39 @@ void ExpectReportedAndKept(const Rig& rig, const fs::path& file, const std::stri
     const fs::path copy = KeptCopy(rig.DataFolder() / file);
     Expect(!refused || (fs::exists(copy) && Read(copy) == text && rig.Logged(copy.filename().string())),
            "the damaged file wasn't kept");
+}
+
+/// The same for damage that every load must notice.
+void ExpectToldAndKept(const Rig& rig, const fs::path& file, const std::string& text) {
+    Expect(!rig.Errors().empty() && SaveSystem::Instance()->FoundDamage(), "damage that keeps valid JSON is silent");
+    Expect(PopupMessage::Instance()->IsShown(), "the player isn't told of the damage");
+    ExpectReportedAndKept(rig, file, text, true);
+}
+
+/// The save with the world tree's record lost and the soul stones spent, so that the tree's backup is needed.
+std::string WithoutTree(const std::string& save) {
+    using Json = nlohmann::ordered_json;
+    Json envelope = Json::parse(save);
+    for (Json& entry : envelope["dataList"]) {
+        if (entry["componentName"] == "WorldTreeController") {
+            entry["json"] = R"({"trees":[]})";
+        } else if (entry["componentName"] == "CurrencyController") {
+            Json wallet = Json::parse(entry["json"].get<std::string>());
+            wallet["soulStones"] = Json::parse(ToJson(LargeNumber(0)));
+            entry["json"] = wallet.dump();
+        }
+    }
+    return envelope.dump(2);
+}
+
+std::string TreeRecordIn(const std::string& save) {
+    const nlohmann::ordered_json envelope = nlohmann::ordered_json::parse(save);
+    for (const auto& entry : envelope["dataList"]) {
+        if (entry["componentName"] == "WorldTreeController") {
+            return entry["json"].get<std::string>();
+        }
+    }
+    return "";
 }
 
 /// Plays a moment and opens a page: a bad value mostly shows only when it is used.
@@ -251,6 +288,56 @@ void Trials::Loader::DamageSave(std::uint64_t seed) {
     Load(text);
     ExpectReportedAndKept(_rig, SAVE, text, !_rig.Errors().empty());
     UseBriefly(_rig, dice, AnyPage(dice));
+}
+
+void Trials::Loader::DamageSaveForm(std::uint64_t seed) {
+    RandomSource dice(seed);
+    std::string_view kind;
+    const std::string text = Vandal::DamageForm(_trials.SaveFor(seed), dice, kind);
+    fmt::print("  damaged: {}\n", kind);
+    fs::remove(_rig.DataFolder() / GRAPH);
+    Load(text);
+    ExpectToldAndKept(_rig, SAVE, text);
+    UseBriefly(_rig, dice, AnyPage(dice));
+}
+
+void Trials::Loader::DamageBackup(std::uint64_t seed) {
+    RandomSource dice(seed);
+    fs::remove(_rig.DataFolder() / GRAPH);
+    // The early game has no soul stones, and so never needs the tree's backup.
+    const std::string& save = _trials._saves[1 + seed % 2];
+    const bool form = dice.Chance(0.3f);
+    if (dice.Chance(0.5f)) {
+        std::string_view kind;
+        const std::string text = form ? Vandal::DamageForm(save, dice, kind) : Vandal::DamageSave(save, dice);
+        LoadWithBackup(SAVE_BACKUP, text, "");
+        form ? ExpectToldAndKept(_rig, SAVE_BACKUP, text)
+             : ExpectReportedAndKept(_rig, SAVE_BACKUP, text, !_rig.Errors().empty());
+    } else {
+        const std::string tree = TreeRecordIn(save);
+        const std::string text = form ? Vandal::RenameKeyInRecord(tree, dice) : Vandal::Damage(tree, dice);
+        LoadWithBackup(TREE_BACKUP, text, WithoutTree(save));
+        Expect(!form || !_rig.Errors().empty(), "damage that keeps valid JSON is silent");
+    }
+    UseBriefly(_rig, dice, MenuPage::WORLD_TREE);
+}
+
+/// Loads the save, or none, with the other file beside it. A damaged tree's backup must be kept and told of.
+void Trials::Loader::LoadWithBackup(const fs::path& file, const std::string& text, const std::string& save) {
+    fs::remove_all(_rig.DataFolder() / SAVE.parent_path());
+    Write(_rig.DataFolder() / file, text);
+    if (!save.empty()) {
+        Write(_rig.DataFolder() / SAVE, save);
+    }
+    _rig.EnterPlay();
+    Expect(WorldTreeController::Instance()->IsSettled(), "the world tree never settles");
+    _rig.Step(2);
+    if (file == TREE_BACKUP) {
+        Expect(_rig.Logged("Loaded skill tree backup data") || _rig.Logged(file.filename().string()),
+               "the tree's backup wasn't needed");
+        ExpectReportedAndKept(_rig, file, text, !_rig.Errors().empty());
+        Expect(_rig.Errors().empty() || PopupMessage::Instance()->IsShown(), "the player isn't told of the damage");
+    }
 }
 
 void Trials::Loader::DamageGraph(std::uint64_t seed) {

@@ -35,6 +35,10 @@ public:
         /// Each uses the game up.
         void DamageSave(std::uint64_t seed);
         void DamageGraph(std::uint64_t seed);
+        /// Damage that leaves valid JSON, which must always be kept and told of.
+        void DamageSaveForm(std::uint64_t seed);
+        /// Damages "backup.bin" in the place of a missing save, or the tree's backup in the place of a lost tree.
+        void DamageBackup(std::uint64_t seed);
 
     private:
         /// Reads the data folder's copy of the graph, if there is one.
@@ -43,6 +47,7 @@ public:
         };
 
         void Load(const std::string& save);
+        void LoadWithBackup(const std::filesystem::path& file, const std::string& text, const std::string& save);
 
         const Trials& _trials;
         GraphSwap _files;

@@ -80,7 +80,72 @@ void DamageValue(Json& root, RandomSource& dice) {
     }
 }
 
+/// A name that no record has.
+std::string Renamed(const std::string& key) {
+    return key + "~";
+}
+
+void RenameKey(Json& object, RandomSource& dice) {
+    const auto member = std::next(object.begin(), static_cast<std::ptrdiff_t>(Below(object.size(), dice)));
+    const std::string key = member.key();
+    Json value = std::move(*member);
+    object.erase(key);
+    object[Renamed(key)] = std::move(value);
+}
+
 }  // namespace
+
+std::string RenameKeyInRecord(const std::string& record, RandomSource& dice) {
+    Json root = Json::parse(record);
+    std::vector<Json*> nodes;
+    Gather(root, nodes);
+    std::erase_if(nodes, [](const Json* node) { return !node->is_object() || node->empty(); });
+    RenameKey(*nodes[Below(nodes.size(), dice)], dice);
+    return root.dump();
+}
+
+std::string DamageForm(const std::string& json, RandomSource& dice, std::string_view& kind) {
+    constexpr std::string_view KINDS[] = {"envelope key", "entry key",      "null GUID",  "changed GUID",
+                                          "null record",  "repeated entry", "record key", "record key"};
+    Json envelope = Json::parse(json);
+    Json& entries = envelope["dataList"];
+    Json* entry = nullptr;
+    do {
+        entry = &entries[Below(entries.size(), dice)];
+    } while ((*entry)["json"].get<std::string>().empty());  // The eternal armor's, before it is unlocked.
+    Json& guid = (*entry)["guid"];
+    const int damage = dice.Range(0, static_cast<int>(std::size(KINDS)));
+    kind = KINDS[damage];
+    switch (damage) {
+        case 0:
+            RenameKey(envelope, dice);
+            break;
+        case 1:
+            RenameKey(*entry, dice);
+            break;
+        case 2:
+            guid = nullptr;
+            break;
+        case 3: {
+            // Another class's, or none at all.
+            const Json other = entries[Below(entries.size(), dice)]["guid"];
+            guid = other != guid ? other : Json(guid.get<std::string>().replace(0, 1, "z"));
+            break;
+        }
+        case 4:
+            (*entry)["json"] = nullptr;
+            break;
+        case 5: {
+            Json repeated = *entry;
+            entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(Below(entries.size() + 1, dice)),
+                           std::move(repeated));
+            break;
+        }
+        default:
+            (*entry)["json"] = RenameKeyInRecord((*entry)["json"].get<std::string>(), dice);
+    }
+    return envelope.dump(2);
+}
 
 std::string Damage(const std::string& json, RandomSource& dice) {
     if (!IsJson(json) || dice.Chance(0.15f)) {

@@ -20,8 +20,9 @@ public:
     using Migration = std::function<std::optional<std::string>(const std::string& json)>;
 
     std::function<std::string()> onSave;
-    /// Returns what is wrong with the text, or nothing.
-    std::function<std::optional<std::string>(const std::string& json)> onLoad;
+    /// Returns what is wrong with the text, or nothing. With `untaken`, it notes there what it left of a text that it
+    /// could read.
+    std::function<std::optional<std::string>(const std::string& json, Untaken* untaken)> onLoad;
     Migration onMigrate_1_2;
     Migration onMigrate_2_3;
 
@@ -31,9 +32,9 @@ public:
     void Bind(Owner* owner, Save save, Load load) {
         using SaveData = std::remove_cvref_t<std::invoke_result_t<Save, Owner*>>;
         onSave = [owner, save] { return ToJson(std::invoke(save, owner)); };
-        onLoad = [owner, load](const std::string& json) {
+        onLoad = [owner, load](const std::string& json, Untaken* untaken) {
             SaveData data;
-            auto error = json.empty() ? std::nullopt : FromJson(json, data);
+            auto error = json.empty() ? std::nullopt : untaken ? FromJson(json, data, *untaken) : FromJson(json, data);
             std::invoke(load, owner, json.empty() || error ? std::nullopt : std::optional(std::move(data)));
             return error;
         };

@@ -1,6 +1,9 @@
 #include "core/save/SaveSystem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/helpers/Lasting.h"
 #include "core/save/SaveComponent.h"
@@ -69,6 +72,10 @@ void WarnUnreadable(const std::filesystem::path& path) {
     Log::Warning("Error reading filePath: " + path.string());
 }
 
+void ReportUntaken(std::string_view what, const Untaken& untaken) {
+    Log::Error(fmt::format("{} was not taken in whole: {}", what, untaken.Summary()));
+}
+
 bool WriteFile(const std::filesystem::path& path, std::string_view text) {
     const std::optional<std::string> error = Disk().WriteAtomically(path, text);
     if (error) {
@@ -97,7 +104,7 @@ void SaveSystem::Data::Members(Record& record) {
 
 void SaveSystem::SaveData::Members(Record& record) {
     record("playTime", playTime);
-    record("version", version);
+    record.Omissible("version", version);  // The first files had none.
     record("dataList", dataList);
     record.Require(version >= 0, "the version is negative");
 }
@@ -119,7 +126,7 @@ std::filesystem::path SaveSystem::SkillTreeBackupFilePath() {
 }
 
 void SaveSystem::Save() {
-    if (_isProcessing || _preventSaving || !_hasLoaded || !KeepDamagedFile()) {
+    if (_isProcessing || _preventSaving || !_hasLoaded || !MayOverwrite(FilePath())) {
         return;
     }
     _isProcessing = true;
@@ -159,28 +166,34 @@ void SaveSystem::ProcessSaveData() {
 }
 
 void SaveSystem::LoadFile(const std::filesystem::path& path) {
-    std::optional<SaveData> envelope = ReadLocalFile(path);
+    Untaken untaken;
+    std::optional<SaveData> envelope = ReadLocalFile(path, untaken);
+    const int written = envelope ? envelope->version : version;
+    // Every version wrote the same envelope; a later one may change it.
+    const bool envelopeWhole = written > version || untaken.IsEmpty();
+    if (!envelopeWhole) {
+        ReportUntaken(path.filename().string(), untaken);
+    }
     const bool migrated = envelope && HandleMigration(*envelope);
-    const bool passed = envelope && PassDataToSaveComponents(*envelope);
-    if (!migrated || !passed) {
-        _foundDamage = true;
-        _damagedFile = path;
-        KeepDamagedFile();
+    const bool passed = envelope && PassDataToSaveComponents(*envelope, written == version);
+    if (!migrated || !passed || !envelopeWhole) {
+        FoundDamageIn(path);
     }
 }
 
-std::optional<SaveSystem::SaveData> SaveSystem::ReadLocalFile(const std::filesystem::path& path) {
+std::optional<SaveSystem::SaveData> SaveSystem::ReadLocalFile(const std::filesystem::path& path, Untaken& untaken) {
     const FileResult file = Disk().Read(path);
     std::optional<SaveData> envelope;
-    if (const std::optional<std::string> error = file.error ? file.error : FromJson(file.text, envelope)) {
+    if (const std::optional<std::string> error = file.error ? file.error : FromJson(file.text, envelope, untaken)) {
         Log::Error(*error);
         WarnUnreadable(path);
         return std::nullopt;
     }
     if (!envelope) {
-        Log::Warning("No data loaded.");
+        Log::Warning("No data loaded.");  // No entries and no version: nothing to judge.
+        return SaveData{.version = version + 1};
     }
-    return envelope.value_or(SaveData{.version = version});
+    return envelope;
 }
 
 bool SaveSystem::HandleMigration(SaveData& envelope) {
@@ -195,31 +208,65 @@ bool SaveSystem::HandleMigration(SaveData& envelope) {
     return intact;
 }
 
-bool SaveSystem::PassDataToSaveComponents(const SaveData& envelope) {
+/// With `whole`, the envelope must hold one record for each saving class, and each must be taken in whole.
+bool SaveSystem::PassDataToSaveComponents(const SaveData& envelope, bool whole) {
+    std::unordered_map<std::string_view, const Data*> entries;
+    Untaken left;
+    for (const Data& entry : envelope.dataList) {
+        if (!entries.emplace(entry.guid, &entry).second) {
+            left.Note(fmt::format("a second record {} of {}", entry.guid, entry.componentName));
+        }
+    }
     bool intact = true;
     for (const SaveComponent* component : ActiveSaveComponents()) {
-        const Data* entry = FindEntry(envelope, *component);
-        if (!entry || !component->onLoad) {
+        const std::string& name = component->GetObject().Name();
+        const auto entry = entries.find(component->GuidString());
+        if (entry == entries.end() || !component->onLoad) {
+            if (component->onLoad) {
+                left.Note("no record of " + name);
+            }
             continue;
         }
-        if (const std::optional<std::string> error = component->onLoad(entry->json)) {
-            Log::Error("The record of " + component->GetObject().Name() + " can't be read: " + *error);
+        // An empty text is no record: the eternal armor has none while it is locked.
+        const std::string& json = entry->second->json;
+        entries.erase(entry);
+        Untaken untaken;
+        if (const std::optional<std::string> error = component->onLoad(json, whole ? &untaken : nullptr)) {
+            Log::Error("The record of " + name + " can't be read: " + *error);
+            intact = false;
+        } else if (!untaken.IsEmpty()) {
+            ReportUntaken("The record of " + name, untaken);
             intact = false;
         }
     }
-    return intact;
+    for (const auto& [guid, entry] : entries) {
+        left.Note(fmt::format("a record {} of {} that nothing takes", guid, entry->componentName));
+    }
+    if (whole && !left.IsEmpty()) {
+        ReportUntaken("The list of records", left);
+    }
+    return intact && (!whole || left.IsEmpty());
 }
 
-/// Returns whether the save file may be overwritten.
-bool SaveSystem::KeepDamagedFile() {
-    if (_damagedFile && (!Disk().Exists(*_damagedFile) || KeepCopy(*_damagedFile))) {
-        _damagedFile.reset();
+void SaveSystem::FoundDamageIn(const std::filesystem::path& path) {
+    _foundDamage = true;
+    if (std::ranges::find(_damagedFiles, path) == _damagedFiles.end()) {
+        _damagedFiles.push_back(path);
     }
-    return _damagedFile != FilePath();
+    MayOverwrite(path);
+    onDamageFound.Raise();
+}
+
+/// Keeps what it can of the damaged files first.
+bool SaveSystem::MayOverwrite(const std::filesystem::path& path) {
+    std::erase_if(_damagedFiles,
+                  [](const std::filesystem::path& damaged) { return !Disk().Exists(damaged) || KeepCopy(damaged); });
+    return std::ranges::find(_damagedFiles, path) == _damagedFiles.end();
 }
 
 void SaveSystem::CreateSkillTreeBackup() {
-    if (const SaveComponent* tree = WorldTreeSaveComponent(); tree && tree->onSave) {
+    const SaveComponent* tree = WorldTreeSaveComponent();
+    if (tree && tree->onSave && MayOverwrite(SkillTreeBackupFilePath())) {
         WriteFile(SkillTreeBackupFilePath(), tree->onSave());
     }
 }
@@ -231,8 +278,16 @@ void SaveSystem::LoadSkillTreeBackup() {
         Log::Info("Skill Tree backup file does not exist.");
         return;
     }
-    if (const FileResult file = Disk().Read(path); file.error || tree->onLoad(file.text)) {
+    // The backup is the tree's record as this version writes it: what can be taken of it is, and the rest is damage.
+    Untaken untaken;
+    const FileResult file = Disk().Read(path);
+    const std::optional<std::string> error = file.error ? file.error : tree->onLoad(file.text, &untaken);
+    if (error || !untaken.IsEmpty()) {
+        error ? Log::Error(*error) : ReportUntaken(path.filename().string(), untaken);
         WarnUnreadable(path);
+        FoundDamageIn(path);
+    }
+    if (error) {
         return;
     }
     WorldTreeController::Instance()->ApplyLoadedData();

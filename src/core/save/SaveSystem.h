@@ -4,6 +4,10 @@
 // and replaces the file as a whole. A load upgrades an old file, hands the records out and raises the two load events.
 //
 // Nothing that the player had is ever overwritten unread: a file that can't be loaded in full is first copied aside.
+// A file of this version is loaded in full only if every record in it was taken whole: an entry that nothing takes, a
+// saving class without an entry, and a record with a key that its class doesn't know, a member missing or a null for a
+// value are damage, since every build of this version writes none of them. An older file is held to what its version
+// wrote, and a later version's may have more or less than this one knows of.
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +21,7 @@ namespace soulstride {
 
 class Record;
 class SaveComponent;
+class Untaken;
 
 class SaveSystem final : public Component {
 public:
@@ -49,6 +54,8 @@ public:
     Event<> onDataProcessed;
     /// The file was written, with this text.
     Event<const std::string&> onSavedLocal;
+    /// A file was found that could not be read in full, and it has been kept aside if it could be.
+    Event<> onDamageFound;
     /// Lifetime seconds of active play, handed over by the statistics' save hook.
     double playTime = 0;
 
@@ -58,7 +65,7 @@ public:
     void ProcessSaveData();
     /// The text that a save writes. It runs every save hook.
     std::string GetSaveDataJson();
-    /// Whether the last load found a file that it could not read in full.
+    /// Whether the last load, or the world tree's backup, found a file that could not be read in full.
     bool FoundDamage() const { return _foundDamage; }
     bool IsProcessing() const { return _isProcessing; }
     void PreventSaving() { _preventSaving = true; }
@@ -75,18 +82,19 @@ public:
 
 private:
     void LoadFile(const std::filesystem::path& path);
-    // These three give nothing, or false, if something was unreadable.
-    static std::optional<SaveData> ReadLocalFile(const std::filesystem::path& path);
+    // These three give nothing, or false, if something was unreadable or, where it matters, not taken whole.
+    static std::optional<SaveData> ReadLocalFile(const std::filesystem::path& path, Untaken& untaken);
     static bool HandleMigration(SaveData& envelope);
-    static bool PassDataToSaveComponents(const SaveData& envelope);
-    bool KeepDamagedFile();
+    static bool PassDataToSaveComponents(const SaveData& envelope, bool whole);
+    void FoundDamageIn(const std::filesystem::path& path);
+    bool MayOverwrite(const std::filesystem::path& path);
 
     bool _isProcessing = false;
     bool _preventSaving = false;
     bool _hasLoaded = false;
     bool _foundDamage = false;
-    /// A file that could not be loaded in full, until a copy of it is safe.
-    std::optional<std::filesystem::path> _damagedFile;
+    /// Files that could not be loaded in full, until a copy of each is safe.
+    std::vector<std::filesystem::path> _damagedFiles;
 };
 
 }  // namespace soulstride

@@ -36,6 +36,12 @@ void GameManager::SetGameState(GameState state) {
             StartRoutine(LoadMainScene());
             break;
         case GameState::LOAD_SAVE_GAME:
+            // Damage found once play has begun, as in the world tree's backup, is told at once.
+            SaveSystem::Instance()->onDamageFound.Subscribe(this, [this] {
+                if (gameState == GameState::PLAYING) {
+                    TellOfDamage();
+                }
+            });
             SaveSystem::Instance()->ProcessSaveData();
             SetGameState(GameState::UNLOAD_TITLE_SCREEN);
             break;
@@ -115,7 +121,13 @@ void GameManager::StartPlaying() {
     if (auto* offline = OfflineProgressController::Instance()) {
         offline->Evaluate(true, OfflineProgressController::SINCE_LAST_SAVE);
     }
-    if (auto* popup = PopupMessage::Instance(); popup && SaveSystem::Instance()->FoundDamage()) {
+    if (SaveSystem::Instance()->FoundDamage()) {
+        TellOfDamage();
+    }
+}
+
+void GameManager::TellOfDamage() {
+    if (auto* popup = PopupMessage::Instance()) {
         popup->Show(Localize("Popup/DamagedSave"));
     }
 }

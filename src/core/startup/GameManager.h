@@ -47,6 +47,7 @@ private:
     Routine LoadMainScene();
     Routine UnloadTitleScene();
     void StartPlaying();
+    void TellOfDamage();
 
     LoadingScreen& _loadingScreen;
     Handle<Object> _initCamera;

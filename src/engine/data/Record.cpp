@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace soulstride {
 
@@ -76,7 +77,123 @@ std::optional<std::int64_t> AsInteger(const Json& node) {
                                                                : std::nullopt;
 }
 
+/// Builds the same tree as the library's own parser, in time that grows with the text alone. The library looks each
+/// key of an object up among all those before it, so that an object of many keys takes the square of their number.
+class TreeBuilder final {
+public:
+    explicit TreeBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json(std::move(value))); }
+    bool start_object(std::size_t /*size*/) { return Open(Json::object()); }
+    bool start_array(std::size_t /*size*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& key);
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& exception) {
+        error = exception.what();
+        return false;
+    }
+
+    std::optional<std::string> error;
+
+private:
+    /// Below this many keys, looking through them is quicker than keeping an index.
+    static constexpr std::size_t FEW_KEYS = 8;
+
+    struct Container {
+        Json* node;
+        /// From the hash of a key to the places of the keys with that hash.
+        std::unordered_multimap<std::size_t, std::size_t> keys{};
+    };
+
+    Json* Place(Json value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Json& parent = *_open.back().node;
+        if (parent.is_array()) {
+            parent.get_ref<Json::array_t&>().push_back(std::move(value));
+            return &parent.get_ref<Json::array_t&>().back();
+        }
+        *_slot = std::move(value);
+        return _slot;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json value) {
+        _open.push_back({Place(std::move(value))});
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    /// Where the value of the key just read goes.
+    Json* _slot = nullptr;
+    std::vector<Container> _open;
+};
+
+bool TreeBuilder::key(Json::string_t& key) {
+    Container& object = _open.back();
+    auto& members = object.node->get_ref<Json::object_t&>();
+    const auto hash = [](std::string_view text) { return std::hash<std::string_view>()(text); };
+    if (object.keys.empty() && members.size() >= FEW_KEYS) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            object.keys.emplace(hash(members.begin()[i].first), i);
+        }
+    }
+    // A repeated key keeps its first place and takes the last value, as with the library's parser.
+    std::optional<std::size_t> found;
+    const std::size_t keyHash = object.keys.empty() ? 0 : hash(key);
+    if (object.keys.empty()) {
+        const auto same =
+            std::ranges::find(members, key, [](const auto& member) -> const std::string& { return member.first; });
+        found = same == members.end() ? std::nullopt : std::optional(static_cast<std::size_t>(same - members.begin()));
+    } else {
+        const auto [first, last] = object.keys.equal_range(keyHash);
+        const auto same =
+            std::find_if(first, last, [&](const auto& place) { return members.begin()[place.second].first == key; });
+        found = same == last ? std::nullopt : std::optional(same->second);
+    }
+    if (!found) {
+        found = members.size();
+        members.emplace_back(key, nullptr);
+        if (!object.keys.empty()) {
+            object.keys.emplace(keyHash, *found);
+        }
+    }
+    _slot = &members.begin()[*found].second;
+    return true;
+}
+
 }  // namespace
+
+void Untaken::Note(std::string what) {
+    if (_first.size() < KEPT) {
+        _first.push_back(std::move(what));
+    }
+    ++_count;
+}
+
+std::string Untaken::Summary() const {
+    std::string summary;
+    for (const std::string& what : _first) {
+        summary += (summary.empty() ? "" : "; ") + what;
+    }
+    return _count > _first.size() ? fmt::format("{}; and {} more", summary, _count - _first.size()) : summary;
+}
 
 std::string Record::Write(const Visit& visit, bool indented) {
     std::string output;
@@ -87,18 +204,18 @@ std::string Record::Write(const Visit& visit, bool indented) {
     return output;
 }
 
-std::optional<std::string> Record::Read(std::string_view json, const Visit& visit, bool strict) {
+std::optional<std::string> Record::Read(std::string_view json, const Visit& visit, bool strict, Untaken* untaken) {
     if (IsTooDeep(json)) {
         return "nested too deeply";
     }
     Json root;
-    try {
-        root = Json::parse(json);
-    } catch (const Json::exception& error) {
-        return error.what();
+    TreeBuilder builder(root);
+    if (!Json::sax_parse(json, &builder)) {
+        return builder.error.value_or("not JSON");
     }
     Record record;
     record._strict = strict;
+    record._untaken = untaken;
     record._levels.push_back({&root, ""});
     visit(record);
     return record._error;
@@ -112,15 +229,31 @@ bool Record::Has(std::string_view key) const {
     return found != Node().end() && !found->is_null();
 }
 
-void Record::Require(bool condition, std::string_view otherwise) {
-    if (condition || !IsReading() || _error) {
-        return;
-    }
+bool Record::Contains(std::string_view key) const {
+    return IsReading() && Node().is_object() && Node().contains(key);
+}
+
+std::string Record::Path() const {
     std::string path;
     for (const Level& level : _levels) {
         path += path.empty() ? level.key : "." + level.key;
     }
+    return path;
+}
+
+void Record::Require(bool condition, std::string_view otherwise) {
+    if (condition || !IsReading() || _error) {
+        return;
+    }
+    const std::string path = Path();
     _error = path.empty() ? std::string(otherwise) : fmt::format("{}: {}", path, otherwise);
+}
+
+void Record::Leave(std::string_view key) {
+    if (_untaken && IsReading()) {
+        const std::string path = Path();
+        _untaken->Note(fmt::format("{}{}{} is unknown", path, path.empty() ? "" : ".", key));
+    }
 }
 
 void Record::Value(bool& value) {
@@ -177,6 +310,9 @@ void Record::Value(std::string& value) {
         return;
     }
     Require(Node().is_string() || Node().is_null(), "expected a text");
+    if (_untaken && Node().is_null()) {
+        _untaken->Note(Path() + " is null");
+    }
     value = Node().is_string() ? Node().get<std::string>() : std::string();
 }
 
@@ -246,9 +382,17 @@ bool Record::BeginObject() {
 void Record::EndObject() {
     if (!IsReading()) {
         WriteClosing('}');
-    } else if (_strict) {
-        for (const std::string& key : Keys()) {
-            Require(std::ranges::count(_levels.back().visited, key) > 0, "unknown key " + key);
+        return;
+    }
+    const Level& level = _levels.back();
+    if (!(_strict || _untaken) || level.takenCount == Node().size()) {
+        return;
+    }
+    std::size_t index = 0;
+    for (const auto& member : Node().items()) {
+        if (level.taken.empty() || !level.taken[index++]) {
+            Require(!_strict, "unknown key " + member.key());
+            Leave(member.key());
         }
     }
 }
@@ -275,15 +419,40 @@ bool Record::BeginMember(std::string_view key) {
         *_output += _indented ? ": " : ":";
         return true;
     }
-    const auto found = Node().find(key);
-    if (found == Node().end()) {
+    const Json* found = FindMember(key);
+    if (!found) {
+        if (_untaken && Node().is_object()) {
+            const std::string path = Path();
+            _untaken->Note(fmt::format("{}{}{} is missing", path, path.empty() ? "" : ".", key));
+        }
         return false;
     }
-    if (_strict) {
-        _levels.back().visited.emplace_back(key);
-    }
-    _levels.push_back({&*found, std::string(key)});
+    _levels.push_back({found, std::string(key)});
     return true;
+}
+
+/// Looks from where the last member was found on, so that reading in the order of the text takes one step a member.
+const Json* Record::FindMember(std::string_view key) {
+    Level& level = _levels.back();
+    if (!level.node->is_object()) {
+        return nullptr;
+    }
+    const auto& members = level.node->get_ref<const Json::object_t&>();
+    const std::size_t size = members.size();
+    for (std::size_t step = 0, index = level.next; step < size; ++step, ++index) {
+        index = index == size ? 0 : index;
+        if (members.begin()[index].first != key) {
+            continue;
+        }
+        level.next = index + 1;
+        if (_strict || _untaken) {
+            level.taken.resize(size);
+            level.takenCount += !level.taken[index];
+            level.taken[index] = true;
+        }
+        return &members.begin()[index].second;
+    }
+    return nullptr;
 }
 
 void Record::BeginElement(std::size_t index) {

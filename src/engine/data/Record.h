@@ -16,6 +16,9 @@
 // A member can be a bool, a number, a text, an enumeration (written as its number; read from that or from its name), a
 // Vec2 ([x, y]), another record, anything with `ToText` and `FromText`, or a vector, map or optional (null) of these.
 // Reading ignores unknown keys and leaves missing members as they are; a value of the wrong kind fails the whole read.
+// A read can also account for what it took: every key that it didn't know, every member that it had to do without and
+// every null that stood where a value belongs is noted in `Untaken`, and the read goes on as if they weren't there. A
+// save of this version has none of these; an older file, or a later version's, may.
 
 #include <cstdint>
 #include <functional>
@@ -30,14 +33,33 @@
 
 namespace soulstride {
 
+/// What a read left of a text that it could read: keys that it didn't know, members that were missing, nulls in the
+/// place of values.
+class Untaken final {
+public:
+    void Note(std::string what);
+    bool IsEmpty() const { return _count == 0; }
+    std::size_t Count() const { return _count; }
+    /// The first few, and how many more there are.
+    std::string Summary() const;
+
+private:
+    static constexpr std::size_t KEPT = 5;
+
+    std::vector<std::string> _first;
+    std::size_t _count = 0;
+};
+
 class Record final {
 public:
     using Visit = std::function<void(Record&)>;
 
     /// Compact JSON, or with `indented` one member a line at two blanks a level.
     static std::string Write(const Visit& visit, bool indented);
-    /// Returns what is wrong with the text, or nothing. With `strict`, an unknown key is wrong too.
-    static std::optional<std::string> Read(std::string_view json, const Visit& visit, bool strict);
+    /// Returns what is wrong with the text, or nothing. With `strict`, an unknown key is wrong too. With `untaken`,
+    /// whatever of the text was left is noted there.
+    static std::optional<std::string> Read(std::string_view json, const Visit& visit, bool strict,
+                                           Untaken* untaken = nullptr);
 
     template <class T>
     void operator()(std::string_view key, T& member) {
@@ -52,6 +74,16 @@ public:
     void Derived(std::string_view key, T value) {
         if (!IsReading()) {
             (*this)(key, value);
+        } else if (BeginMember(key)) {
+            EndChild();
+        }
+    }
+
+    /// A member that a text may lack without anything being amiss: older versions didn't write it.
+    template <class T>
+    void Omissible(std::string_view key, T& member) {
+        if (!IsReading() || Contains(key)) {
+            (*this)(key, member);
         }
     }
 
@@ -62,6 +94,8 @@ public:
     std::vector<std::string> Keys() const;
     /// While reading: fails the read unless the condition holds.
     void Require(bool condition, std::string_view otherwise);
+    /// While reading: notes that the value under the current object's key, readable as it is, can't be taken.
+    void Leave(std::string_view key);
 
     void Value(bool& value);
     void Value(int& value);
@@ -105,10 +139,12 @@ public:
     void Value(std::vector<T>& values) {
         const std::size_t count = BeginArray(values.size());
         if (IsReading()) {
-            values.clear();
-            values.resize(count);
+            values.clear();  // Grown as the elements are read, so that a long list of wrong ones costs nothing.
         }
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && !_error; ++i) {
+            if (IsReading()) {
+                values.emplace_back();
+            }
             Element(i, values[i]);
         }
         EndArray();
@@ -122,6 +158,9 @@ public:
         if (IsReading()) {
             values.clear();
             for (const std::string& key : Keys()) {
+                if (_error) {
+                    break;
+                }
                 (*this)(key, values[ParseKey<Key>(key)]);
             }
         } else {
@@ -147,7 +186,11 @@ private:
     struct Level {
         const nlohmann::ordered_json* node;
         std::string key;
-        std::vector<std::string> visited{};
+        /// Where the next member is looked for first: most are read in the order of the text.
+        std::size_t next = 0;
+        /// Which members were read, when unknown keys matter.
+        std::vector<bool> taken{};
+        std::size_t takenCount = 0;
     };
 
     Record() = default;
@@ -187,6 +230,9 @@ private:
 
     void FixedArray(std::initializer_list<float*> numbers);
     const nlohmann::ordered_json& Node() const { return *_levels.back().node; }
+    bool Contains(std::string_view key) const;
+    std::string Path() const;
+    const nlohmann::ordered_json* FindMember(std::string_view key);
     bool IsNull() const;
     int ParseEnum(const std::string& text, std::span<const std::string_view> names);
     int ParseInteger(const std::string& text);
@@ -204,6 +250,7 @@ private:
     std::vector<Level> _levels;
     std::optional<std::string> _error;
     bool _strict = false;
+    Untaken* _untaken = nullptr;
 
     std::string* _output = nullptr;
     int _depth = 0;
@@ -221,6 +268,13 @@ template <class T>
 [[nodiscard]] std::optional<std::string> FromJson(std::string_view json, T& value, bool strict = false) {
     return Record::Read(
         json, [&value](Record& record) { record.Value(value); }, strict);
+}
+
+/// The same, noting in `untaken` whatever of a readable text was left.
+template <class T>
+[[nodiscard]] std::optional<std::string> FromJson(std::string_view json, T& value, Untaken& untaken) {
+    return Record::Read(
+        json, [&value](Record& record) { record.Value(value); }, false, &untaken);
 }
 
 }  // namespace soulstride

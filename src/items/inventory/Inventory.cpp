@@ -23,9 +23,14 @@ void Inventory::SaveData::Counts::Members(Record& record) {
             emplace_back(guid, 0);
         }
     }
+    Inventory* inventory = record.IsReading() ? Instance() : nullptr;
     for (auto& [guid, count] : *this) {
         record(guid, count);
         record.Require(count >= 0, "an item count is negative");
+        const auto& definitions = inventory ? inventory->Definitions() : std::vector<ItemSO*>{};
+        if (inventory && std::ranges::find(definitions, guid, &ItemSO::GUID) == definitions.end()) {
+            record.Leave(guid);  // Only noted where it matters: in a file of this version, which has no such item.
+        }
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(Saving, DropsRequestsBeforeAndDuringTheLoadAndWhilePrevented) {
 }
 
 TEST_F(Saving, AFailedWriteLeavesTheOldSave) {
-    const std::string old = Envelope(3, R"({"count":1})", "");
+    const std::string old = Envelope(3, R"({"count":1})", R"({"count":0})");
     Put(old);
     saves.ProcessSaveData();
     saves.onSavedLocal.Subscribe(&a, [] { ADD_FAILURE() << "reported as saved"; });
@@ -115,6 +115,52 @@ TEST_F(Saving, ADamagedRecordStartsFreshAloneAndEveryDamagedFileIsKept) {
     }
 }
 
+// Each of these leaves valid JSON, which only a file of this version can be held to: every build of it writes one whole
+// record for each saving class, and nothing else.
+TEST_F(Saving, AFileOfThisVersionThatWasNotTakenWholeIsKeptAndReported) {
+    const std::string whole = Envelope(3, R"({"count":7})", R"({"count":5})");
+    // What to change, and what B is left with.
+    const std::tuple<std::string, std::string, int> damage[] = {
+        {R"("dataList")", R"("dataLists")", 0},     {R"("version":3,)", R"("version":3,"extra":1,)", 5},
+        {R"("guid":"a")", R"("guid":null)", 5},     {R"("guid":"a")", R"("guid":"z")", 5},
+        {R"("guid":"a")", R"("guid":"b")", 7},      {R"("json":"{\"count\":7}")", R"("json":null)", 5},
+        {R"({\"count\":7})", R"({\"cont\":7})", 5}, {R"({\"count\":7})", R"({\"count\":7,\"more\":1})", 5},
+        {R"({\"count\":7})", R"({})", 5},           {R"("componentName":"A",)", "", 5},
+    };
+    int copies = 0;
+    for (const auto& [from, to, left] : damage) {
+        std::string text = whole;
+        text.replace(text.find(from), from.size(), to);
+        Put(text);
+        rig.log.clear();
+        saves.ProcessSaveData();
+        saves.Save();
+        EXPECT_TRUE(saves.FoundDamage()) << to;
+        EXPECT_FALSE(rig.Errors().empty()) << to;
+        EXPECT_EQ(OnDisk(".kept-" + std::to_string(++copies)), text) << to;
+        EXPECT_EQ(b.count, left) << to;
+    }
+}
+
+TEST_F(Saving, OlderAndLaterFilesAreHeldOnlyToWhatTheirVersionsWrote) {
+    // An entry for a class that has gone, none for one that came later, and a record with members added or dropped.
+    const std::string record = R"({"count":2,"removed":1})";
+    const std::string text = ToJson(SaveSystem::SaveData{{}, 0, {{"A", "a", record}, {"Gone", "g", "{}"}}});
+    for (const std::string_view version : {R"("version":2,)", R"("version":4,)", ""}) {
+        std::string older = text;
+        older.replace(older.find(R"("version":0,)"), 12, version);
+        Put(older);
+        saves.ProcessSaveData();
+        EXPECT_FALSE(saves.FoundDamage()) << version;
+        EXPECT_EQ(a.count, 2) << version;
+    }
+    Put(Envelope(3, R"({"count":1})", R"({"count":2})"));
+    saves.ProcessSaveData();
+    EXPECT_FALSE(saves.FoundDamage());
+    EXPECT_TRUE(rig.Errors().empty());
+    EXPECT_FALSE(files.Exists(SaveSystem::FilePath().string() + ".kept-1"));
+}
+
 TEST_F(Saving, AnUnreadableFileIsNotOverwrittenUntilItIsKept) {
     Put("garbage");
     Put(Envelope(3, R"({"count":4})", ""), SaveSystem::BackupFilePath());
@@ -130,7 +176,7 @@ TEST_F(Saving, AnUnreadableFileIsNotOverwrittenUntilItIsKept) {
 }
 
 TEST_F(Saving, TheBackupStandsInForAMissingFile) {
-    Put(Envelope(3, R"({"count":4})", ""), SaveSystem::BackupFilePath());
+    Put(Envelope(3, R"({"count":4})", R"({"count":0})"), SaveSystem::BackupFilePath());
     saves.ProcessSaveData();
     EXPECT_EQ(a.count, 4);
     EXPECT_TRUE(rig.Errors().empty());

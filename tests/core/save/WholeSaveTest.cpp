@@ -6,6 +6,7 @@
 
 #include "core/save/SaveSystem.h"
 #include "economy/properties/AbstractBulkProperty.h"
+#include "economy/wallet/CurrencyController.h"
 #include "engine/data/Record.h"
 #include "platform/Files.h"
 #include "progression/quests/QuestManager.h"
@@ -145,15 +146,27 @@ TEST(WholeSave, ASecondLoadChangesNothing) {
 
 TEST(WholeSave, ThePlayerIsToldOnceOfADamagedFile) {
     Rig rig;
+    CurrencyController::Instance()->AddGold(500);
+    std::string renamed = SaveSystem::Instance()->GetSaveDataJson();
+    renamed = std::regex_replace(renamed, std::regex("jumps"), "jumpz");
     const std::filesystem::path path = SaveSystem::FilePath();
-    ASSERT_FALSE(TheDevice().files->WriteAtomically(path, "{ cut off"));
-    rig.Restart();
-    EXPECT_TRUE(PopupMessage::Instance()->IsShown());
-    rig.Advance(1);
-    rig.Tap("PopupOkay");
-    SaveSystem::Instance()->Save();
-    rig.Restart();
-    EXPECT_FALSE(PopupMessage::Instance()->IsShown());
+    for (const std::string& damaged : {std::string("{ cut off"), renamed}) {
+        ASSERT_FALSE(TheDevice().files->WriteAtomically(path, damaged));
+        std::filesystem::remove(path.string() + ".kept-1");
+        rig.Restart();
+        EXPECT_TRUE(PopupMessage::Instance()->IsShown());
+        EXPECT_EQ(Files().Read(path.string() + ".kept-1").text, damaged);
+        rig.Advance(1);
+        if (rig.FindWidget("OfflineContinue")) {
+            rig.Tap("OfflineContinue");  // What was kept of the game was away for a while.
+        }
+        rig.Tap("PopupOkay");
+        SaveSystem::Instance()->Save();
+        rig.Restart();
+        EXPECT_FALSE(PopupMessage::Instance()->IsShown());
+    }
+    EXPECT_TRUE(rig.Logged("lifetime.jumpz is unknown"));
+    EXPECT_GE(CurrencyController::Instance()->Coins(), 500) << "what was whole is lost";
 }
 
 TEST(WholeSave, OlderVersionsAreUpgradedStepByStep) {

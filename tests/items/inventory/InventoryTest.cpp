@@ -84,7 +84,7 @@ TEST(Inventory, LoadingReplacesTheStoreKeepsItsOrderAndSkipsUnknownItems) {
     EXPECT_EQ(loaded, order);
 
     const std::string record = R"({"items":{"lost":3,")" + Inventory::GetItemSO(Bone)->GUID() + R"(":7}})";
-    EXPECT_FALSE(Inventory::Instance()->GetObject().Get<SaveComponent>()->onLoad(record));
+    EXPECT_FALSE(Inventory::Instance()->GetObject().Get<SaveComponent>()->onLoad(record, nullptr));
     SaveSystem::Instance()->onDataPassed.Raise();
     EXPECT_EQ(Gear::Held(Bone), 7);
     EXPECT_TRUE(rig.Logged("Item could not be loaded: lost"));

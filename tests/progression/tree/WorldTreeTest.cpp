@@ -12,6 +12,7 @@
 #include "progression/tree/GraphManager.h"
 #include "progression/tree/WorldTreeController.h"
 #include "support/TreePlay.h"
+#include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
 namespace {
@@ -107,6 +108,29 @@ TEST(WorldTree, ALostRecordComesBackFromTheBackup) {
         EXPECT_EQ(TreeSaving().onSave(), bought);
         EXPECT_TRUE(FirstNode().Data().effect->IsActive());
     }
+}
+
+TEST(WorldTree, ABackupThatIsNotTakenWholeIsKeptAndToldOf) {
+    Rig rig;
+    BuyCheapestNodes(5);
+    const std::filesystem::path backup = SaveSystem::SkillTreeBackupFilePath();
+    std::string damaged = Files().Read(backup).text;
+    damaged.replace(damaged.find(R"("state")"), 7, R"("stat")");
+    ASSERT_FALSE(Files().WriteAtomically(backup, damaged));
+    SaveAsTree(R"({"trees":[]})");
+
+    rig.Restart();
+    EXPECT_EQ(Files().Read(backup.string() + ".kept-1").text, damaged);
+    EXPECT_TRUE(rig.Logged("stat is unknown"));
+    EXPECT_TRUE(PopupMessage::Instance()->IsShown());
+    // The rest of it still stands in for the lost tree.
+    const std::string restored = TreeSaving().onSave();
+    int bought = 0;
+    for (std::size_t at = restored.find(R"("state":2)"); at != std::string::npos;
+         at = restored.find(R"("state":2)", at + 1)) {
+        ++bought;
+    }
+    EXPECT_EQ(bought, 4);
 }
 
 TEST(WorldTree, AVanishedNodeIsRefundedOnceThoughTheBackupListsItToo) {
