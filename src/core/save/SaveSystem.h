@@ -49,11 +49,16 @@ public:
     Event<> onDataProcessed;
     /// The file was written, with this text.
     Event<const std::string&> onSavedLocal;
+    /// A save was due but the file could not be written.
+    Event<> onSaveFailed;
     /// Lifetime seconds of active play, handed over by the statistics' save hook.
     double playTime = 0;
 
-    /// Dropped, not queued, before the first load, during a save or load, and while saving is prevented.
+    /// Dropped, not queued, before the first load, during a save or load, and while saving is prevented. After a write
+    /// that failed, only the auto-save tries again: a full disk is not written to at every kill.
     void Save();
+    /// The auto-save's request, once an interval.
+    void SaveOnInterval();
     /// The load.
     void ProcessSaveData();
     /// The text that a save writes. It runs every save hook.
@@ -80,11 +85,14 @@ private:
     static bool HandleMigration(SaveData& envelope);
     static bool PassDataToSaveComponents(const SaveData& envelope);
     bool KeepDamagedFile();
+    void Write();
 
     bool _isProcessing = false;
     bool _preventSaving = false;
     bool _hasLoaded = false;
     bool _foundDamage = false;
+    /// Why the last save could not be written; logged once, and again only when it changes.
+    std::optional<std::string> _writeFailure;
     /// A file that could not be loaded in full, until a copy of it is safe.
     std::optional<std::filesystem::path> _damagedFile;
 };
