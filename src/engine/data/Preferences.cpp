@@ -36,6 +36,16 @@ PreferenceStore::PreferenceStore(Files& files, std::filesystem::path file) : _fi
     }
 }
 
+std::string PreferenceStore::Peek(Files& files, const std::filesystem::path& file, const std::string& key) {
+    std::map<std::string, std::string> values;
+    const FileResult read = files.Exists(file) ? files.Read(file) : FileResult{{}, "missing"};
+    if (read.error || FromJson(read.text, values)) {
+        return {};
+    }
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+}
+
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     return Parse(GetString(key), fallback);
 }
