@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/data/Record.h"
 #include "engine/scene/Log.h"
@@ -82,11 +83,13 @@ void PreferenceStore::Flush() {
     if (!_changed || !_mayOverwrite) {
         return;
     }
-    const auto error = _files.WriteAtomically(_file, ToJson(_values, true));
+    std::optional<std::string> error = _files.WriteAtomically(_file, ToJson(_values, true));
     _changed = error.has_value();
-    if (error) {
+    // Tried again with every change and every save: a failure that lasts is told once.
+    if (error && error != _writeFailure) {
         Log::Error("Can't write the preferences: " + *error);
     }
+    _writeFailure = std::move(error);
 }
 
 }  // namespace soulstride

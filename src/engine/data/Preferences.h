@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace soulstride {
@@ -35,6 +36,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, std::string> _values;
     bool _changed = false;
+    std::optional<std::string> _writeFailure;
     /// False while an unreadable file that could not be copied lies in the way.
     bool _mayOverwrite = true;
 };
