@@ -122,7 +122,12 @@ int main(int count, char** arguments) {
                             {"preferences", 0.04, 60, &Trials::DamagePreferences, nullptr},
                             {"graph", 0.08, 30, nullptr, &Trials::Loader::DamageGraph},
                             {"save", 0.3, 30, nullptr, &Trials::Loader::DamageSave},
-                            {"reload", 0.2, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS}};
+                            {"reload", 0.2, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS},
+                            {"first-start", 0.03, 60, &Trials::KillFirstStart, nullptr},
+                            {"first-real", 0.03, 120, &Trials::KillRealFirstStart, nullptr},
+                            {"clock", 0.04, 120, &Trials::RoundTripClock, nullptr},
+                            {"two-copies", 0.03, 180, &Trials::StartTwoCopies, nullptr},
+                            {"folder", 0.04, 120, &Trials::BreakFolder, nullptr}};
     const auto seed = [&](int index) {
         return count > index ? std::strtoull(arguments[index], nullptr, 10) : std::random_device()();
     };
