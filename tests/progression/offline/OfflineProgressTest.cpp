@@ -125,12 +125,11 @@ TEST(OfflineProgress, AClockSetBackPaysNothingAndTakesNothing) {
 TEST(OfflineProgress, AClockSetBackAndRightAgainPaysNoMoreThanTheTimeThatPassed) {
     constexpr int DAY = 24 * HOUR;
     Rig rig;
-    SaveSystem& saves = *SaveSystem::Instance();
-    const auto playBehindTheClock = [&] {
-        saves.Save();
+    const auto playBehindTheClock = [&rig] {
+        SaveSystem::Instance()->Save();
         rig.MoveWallClock(-DAY);
         rig.Advance(5);
-        saves.Save();
+        SaveSystem::Instance()->Save();
         rig.MoveWallClock(DAY);
     };
     playBehindTheClock();
