@@ -99,9 +99,12 @@ std::string LocalizeBeforeStart(const Device& device, std::string_view key) {
     if (tables.empty()) {
         tables = std::move(english);
     }
-    const auto table = tables.find(MAIN_TABLE);
-    const auto entry = table == tables.end() ? Localization::Table::const_iterator() : table->second.find(key);
-    return table != tables.end() && entry != table->second.end() ? entry->second : std::string(key);
+    if (const auto table = tables.find(MAIN_TABLE); table != tables.end()) {
+        if (const auto entry = table->second.find(key); entry != table->second.end()) {
+            return entry->second;
+        }
+    }
+    return std::string(key);
 }
 
 std::string Localization::Get(std::string_view table, std::string_view key,
