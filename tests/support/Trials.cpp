@@ -349,16 +349,18 @@ void Trials::KillFirstStart(std::uint64_t seed) const {
     RandomSource dice(seed);
     Rig rig({.start = Rig::Start::BOOT, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND, .tutorial = true});
     Expect(AwaitFirstScreen(rig) == GameState::FIRST_APP_START, "a fresh game doesn't show the terms");
-    const bool german = dice.Chance(0.5f);
+    // Consecutive seeds go through every stage: the terms left as they come, accepted or declined; then the play
+    // button, the title screen, its loading and the first seconds of play.
+    const int plan = static_cast<int>(seed % 7);
+    const bool german = seed / 7 % 2 == 1;
     if (german) {
         rig.Tap("Deutsch");
     }
-    // None leaves the terms as they come, one accepts them and two decline them.
-    const int toggles = dice.Chance(0.6f) ? 1 : dice.Range(0, 2) * 2;
+    const int toggles = plan < 5 ? 1 : plan == 5 ? 0 : 2;
     for (int toggle = 0; toggle < toggles; ++toggle) {
         rig.Tap("AcceptTerms");
     }
-    const int stage = toggles == 1 ? dice.Range(0, 4) : 0;
+    const int stage = toggles == 1 ? plan : 0;
     if (stage >= 1) {
         rig.Tap("Play");
     }
@@ -367,7 +369,7 @@ void Trials::KillFirstStart(std::uint64_t seed) const {
     }
     bool scientific = false;
     if (stage >= 3) {
-        rig.Step(dice.Range(0, FRAMES_PER_SECOND * 6));
+        rig.Step(stage == 3 ? dice.Range(0, FRAMES_PER_SECOND) : dice.Range(FRAMES_PER_SECOND, FRAMES_PER_SECOND * 6));
         if (StateNow() == GameState::PLAYING && dice.Chance(0.5f)) {
             PlayerPreferences::Instance()->Set_ScientificNotation(scientific = true);
         }
@@ -389,6 +391,10 @@ void Trials::KillRealFirstStart(std::uint64_t seed) const {
     RandomSource dice(seed);
     Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
     rig.Quit();
+    // Half of them have seen the terms before, so that the clicks lead through the title screen into play.
+    if (seed % 2 == 1) {
+        Write(rig.DataFolder() / PREFERENCES, R"({"IsFirstAppStart": "0"})");
+    }
     RealProgram(rig.DataFolder()).KillAfter(std::chrono::microseconds(dice.Range(50'000, 8'000'000)));
     ExpectCleanStart(rig);
 }
