@@ -7,6 +7,7 @@
 #include "core/startup/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Clock.h"
+#include "engine/text/Localization.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "progression/offline/OfflineProgressMenu.h"
@@ -73,12 +74,15 @@ private:
 };
 
 int Observe(bool tours) {
-    return RunApplication("Soulstride", [tours](const Device& device) {
-        auto engine = std::make_unique<Engine>(device);
-        StartGame();
-        TheStage().Root().AddChild("Observer").Add<Observer>(tours);
-        return engine;
-    });
+    return RunApplication(
+        "Soulstride",
+        [tours](const Device& device) {
+            auto engine = std::make_unique<Engine>(device);
+            StartGame();
+            TheStage().Root().AddChild("Observer").Add<Observer>(tours);
+            return engine;
+        },
+        [](const Device& device) { return LocalizeBeforeStart(device, "Start/FolderInUse"); });
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Engine::Services {
     Clock clock{device.unixSeconds};
     RandomSource dice{device.seed};
     RandomSource decorDice{~device.seed};
-    PreferenceStore preferences{*device.files, device.dataFolder / "preferences.json"};
+    PreferenceStore preferences{*device.files, device.dataFolder / PREFERENCES_FILE};
     Localization texts{device.assetFolder / "text", preferences};
     Mixer mixer{device.sound, device.assetFolder / "audio", preferences};
     ArtLibrary art{device.bakedFolder / "art", device.display};

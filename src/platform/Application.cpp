@@ -10,6 +10,7 @@
 
 #include "platform/Display.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Fonts.h"
 #include "platform/Input.h"
 #include "platform/SoundDevice.h"
@@ -64,7 +65,8 @@ std::filesystem::path ProgramFolder() {
     return TakePath(SDL_GetBasePath());
 }
 
-int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make) {
+int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make,
+                   const std::function<std::string(const Device&)>& inUse) {
     // Left to itself, the allocator learns to keep blocks the size of a world's scenery after they are freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Device device{.assetFolder = ProgramFolder() / "assets", .bakedFolder = ProgramFolder() / "baked"};
@@ -78,14 +80,25 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     if (!fonts.IsComplete()) {
         return Fail(title, "the game's fonts are missing: " + (device.bakedFolder / "fonts").string());
     }
+    device.files = &files;
+    // Before the window, so that a second copy opens none.
+    device.dataFolder = TakePath(SDL_GetPrefPath("", "soulstride"));
+    if (device.dataFolder.empty()) {
+        return Fail(title, std::string("there is no folder to save in: ") + SDL_GetError());
+    }
+    const FolderLock lock(device.dataFolder);
+    if (lock.GetState() == FolderLock::State::IN_USE) {
+        Fail(title, "another copy of the game is using " + device.dataFolder.string() + "; this one quits");
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), inUse(device).c_str(), nullptr);
+        return EXIT_FAILURE;
+    }
+    if (lock.GetState() == FolderLock::State::UNKNOWN) {
+        std::fprintf(stderr, "warning: %s\n", lock.Failure().c_str());
+    }
     std::string error;
     const auto display = Display::Open(title, {1280, 720}, error);
     if (!display) {
         return Fail(title, error);
-    }
-    device.dataFolder = TakePath(SDL_GetPrefPath("", "soulstride"));
-    if (device.dataFolder.empty()) {
-        return Fail(title, std::string("there is no folder to save in: ") + SDL_GetError());
     }
     const auto sound = SoundDevice::Open();
     if (!sound) {
@@ -93,7 +106,6 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     }
     Input input;
     input.screenSize = display->Size();
-    device.files = &files;
     device.fonts = &fonts;
     device.input = &input;
     device.display = display.get();

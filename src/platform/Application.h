@@ -47,6 +47,9 @@ public:
 std::filesystem::path ProgramFolder();
 
 /// Opens the window and the sound device, and runs the application until the window is closed. Returns the exit code.
-int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make);
+/// If another copy of the program is using the data folder, it touches nothing there: it says so on the error stream
+/// and in a message box with the text of `inUse`, and returns.
+int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make,
+                   const std::function<std::string(const Device&)>& inUse);
 
 }  // namespace soulstride

@@ -177,7 +177,8 @@ TEST_F(Properties, AutoBuyGoesDownTheListSkipsWhatIsLockedAndIsRemembered) {
     for (const std::string row : {"Damage", "Health", "CritChance"}) {
         rig.Tap(row + "/AutoBuy");
     }
-    rig.Restart();  // The unlock was not bought, so it is gone.
+    rig.Kill();  // The unlock was not bought, so it is gone; the toggles were written as they changed.
+    rig.Launch();
     Tune();
     Wallet().SetCoins(140);  // Four levels of damage leave enough for one of health.
     Damage().SetCount(1);

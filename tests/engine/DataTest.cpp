@@ -11,6 +11,7 @@
 #include "engine/effects/Effect.h"
 #include "engine/graphics/Animator.h"
 #include "engine/text/Localization.h"
+#include "support/FaultyFiles.h"
 #include "support/Rig.h"
 
 namespace soulstride {
@@ -128,6 +129,20 @@ TEST(PreferenceStore, SurvivesARestartAndKeepsAnUnreadableFile) {
     rig.Quit();
     EXPECT_EQ(rig.Errors().size(), 1u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.DataFolder()), {}), 2);
+}
+
+TEST(PreferenceStore, AFailedWriteIsToldOnceAndTriedAgainWithTheNextFlush) {
+    FaultyFiles files;
+    Rig rig(Rig::Options{.start = Rig::Start::EMPTY, .files = &files});
+    files.fault = FaultyFiles::Fault::WRITE;
+    for (int value = 0; value < 3; ++value) {
+        Preferences().SetInt("value", value);
+        Preferences().Flush();
+    }
+    EXPECT_EQ(rig.Errors().size(), 1u);
+    files.fault = FaultyFiles::Fault::NONE;
+    Preferences().Flush();
+    EXPECT_NE(files.Read(rig.DataFolder() / "preferences.json").text.find("\"value\": \"2\""), std::string::npos);
 }
 
 TEST(ShippedData, EveryEffectLoadsAndEveryAnimationFitsItsFigure) {

@@ -124,7 +124,12 @@ int main(int count, char** arguments) {
                             {"save", 0.3, 30, nullptr, &Trials::Loader::DamageSave},
                             {"save-form", 0.1, 30, nullptr, &Trials::Loader::DamageSaveForm},
                             {"backups", 0.08, 30, nullptr, &Trials::Loader::DamageBackup},
-                            {"reload", 0.2, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS}};
+                            {"reload", 0.2, 300, &Trials::ReloadDamagedSaves, nullptr, Trials::RELOADS},
+                            {"first-start", 0.03, 60, &Trials::KillFirstStart, nullptr},
+                            {"first-real", 0.03, 120, &Trials::KillRealFirstStart, nullptr},
+                            {"clock", 0.04, 120, &Trials::RoundTripClock, nullptr},
+                            {"two-copies", 0.03, 180, &Trials::StartTwoCopies, nullptr},
+                            {"folder", 0.04, 120, &Trials::BreakFolder, nullptr}};
     const auto seed = [&](int index) {
         return count > index ? std::strtoull(arguments[index], nullptr, 10) : std::random_device()();
     };

@@ -44,11 +44,13 @@ pid_t Start(const std::vector<std::string>& command, const std::filesystem::path
 
 }  // namespace
 
-RealProgram::RealProgram(const std::filesystem::path& dataFolder) : _log(dataFolder / "log") {
+RealProgram::RealProgram(const std::filesystem::path& dataFolder, bool display, const std::string& log)
+    : _log(dataFolder / log) {
     // The game keeps its files in a folder of its own name under the user's.
-    std::filesystem::create_directory_symlink(".", dataFolder / "soulstride");
-    _process = Start({"env", "-u", "SDL_VIDEODRIVER", "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataFolder.string(),
-                      ProgramFolder() / "soulstride"},
+    std::error_code exists;
+    std::filesystem::create_directory_symlink(".", dataFolder / "soulstride", exists);
+    _process = Start({"env", "-u", "SDL_VIDEODRIVER", "-u", display ? "SDL_VIDEODRIVER" : "DISPLAY",
+                      "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + dataFolder.string(), ProgramFolder() / "soulstride"},
                      _log);
 }
 
@@ -70,6 +72,43 @@ void RealProgram::KillAfterOpeningToWrite(const std::filesystem::path& folder, s
     if (!writes) {
         throw std::runtime_error("the program never saves:\n" + Files().Read(_log).text);
     }
+}
+
+void RealProgram::KillAfter(std::chrono::microseconds delay) {
+    const pid_t clicker = StartClicking();
+    std::this_thread::sleep_for(delay);
+    Kill();
+    StopClicking(clicker);
+}
+
+std::optional<int> RealProgram::AwaitExit(std::chrono::milliseconds timeout) {
+    constexpr auto STEP = std::chrono::milliseconds(20);
+    for (auto waited = std::chrono::milliseconds(0); waited <= timeout; waited += STEP) {
+        int status = 0;
+        if (_process > 0 && waitpid(_process, &status, WNOHANG) == _process) {
+            _process = 0;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(STEP);
+    }
+    return std::nullopt;
+}
+
+void RealProgram::Pause(bool paused) const {
+    kill(_process, paused ? SIGSTOP : SIGCONT);
+}
+
+std::string RealProgram::ErrorStream() const {
+    return Files().Read(_log).text;
+}
+
+pid_t RealProgram::StartClicking() const {
+    return Start({"xdotool", "mousemove", "900", "400", "click", "--repeat", "300", "--delay", "200", "1"}, _log);
+}
+
+void RealProgram::StopClicking(pid_t clicker) {
+    kill(clicker, SIGKILL);
+    waitpid(clicker, nullptr, 0);
 }
 
 void RealProgram::Kill() {

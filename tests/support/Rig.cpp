@@ -184,6 +184,16 @@ void Rig::Quit() {
     _input.ReleaseAll();
 }
 
+void Rig::Kill() {
+    // Quitting writes what a killed program never would; the folder is put back as it was.
+    namespace fs = std::filesystem;
+    const fs::path snapshot = fs::path(_folder).concat("-killed");
+    fs::copy(_folder, snapshot, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    Quit();
+    fs::remove_all(_folder);
+    fs::rename(snapshot, _folder);
+}
+
 void Rig::Launch(Start start) {
     const Device device{.assetFolder = ProgramFolder() / "assets",
                         .bakedFolder = ProgramFolder() / "baked",

@@ -87,6 +87,8 @@ public:
     /// Sends the game to the background while the wall clock moves on.
     void Suspend(double seconds);
     void Quit();
+    /// Ends the game as a kill would: what the data folder holds at this moment is all that the next start finds.
+    void Kill();
     /// Starts the game on what the data folder holds.
     void Launch(Start start = Start::PLAYING);
     void EnterPlay();

@@ -2,16 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
+#include "core/settings/PlayerPreferences.h"
+#include "core/startup/GameManager.h"
+#include "core/time/TimeController.h"
 #include "economy/statistics/Statistics.h"
 #include "economy/wallet/CurrencyController.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Enums.h"
 #include "engine/data/Preferences.h"
+#include "engine/scene/Clock.h"
+#include "engine/text/Localization.h"
 #include "platform/Display.h"
 #include "progression/offline/OfflineProgressController.h"
 #include "progression/offline/OfflineProgressMenu.h"
@@ -206,14 +217,17 @@ void Trials::FailDisk(std::uint64_t seed) const {
     files.bytesPerWrite = 4096;
     files.once = seed % 2 == 0;
     std::tie(files.fault, files.spared) = OPERATIONS[seed / 2 % std::size(OPERATIONS)];
+    rig.log.clear();
+    // After a failure, only the auto-save tries again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::string before = lastSaved;
-        rig.log.clear();
         rig.MoveWallClock(1);
-        SaveSystem::Instance()->Save();
+        SaveSystem::Instance()->SaveOnInterval();
         Expect(Read(SaveSystem::FilePath()) == lastSaved, "the file is neither the old game nor the new one");
         Expect(lastSaved != before || !rig.Errors().empty(), "a save failed without a word");
         Expect(lastSaved != before || !files.once || attempt == 0, "saving doesn't recover");
+        const std::vector<std::string> errors = rig.Errors();
+        Expect(std::set(errors.begin(), errors.end()).size() == errors.size(), "a failure that lasts is told again");
         rig.Advance(1);
     }
     const LargeNumber soulStones = CurrencyController::Instance()->SoulStones();
@@ -365,6 +379,287 @@ void Trials::Loader::Load(const std::string& save) {
 int Trials::Loader::GraphSwap::Open(const fs::path& path, int flags) {
     const bool swapped = path.filename() == GRAPH && Exists(TheDevice().dataFolder / GRAPH);
     return Files::Open(swapped ? TheDevice().dataFolder / GRAPH : path, flags);
+}
+
+namespace {
+
+GameState StateNow() {
+    return GameManager::Instance() ? GameManager::Instance()->gameState : GameState::NONE;
+}
+
+GameState AwaitFirstScreen(Rig& rig) {
+    Expect(rig.AdvanceUntil(
+               [] { return StateNow() == GameState::FIRST_APP_START || StateNow() == GameState::TITLE_SCREEN; }, 10),
+           "the game doesn't reach its first screen");
+    return StateNow();
+}
+
+/// What the folder holds must start without a word of complaint, and nothing in it may have been taken for damaged.
+void ExpectCleanStart(Rig& rig) {
+    rig.log.clear();
+    rig.Launch();
+    ExpectNoErrors(rig);
+    for (const auto& entry : fs::recursive_directory_iterator(rig.DataFolder())) {
+        Expect(entry.path().filename().string().find(".kept-") == std::string::npos,
+               "kept as damaged: " + entry.path().string());
+    }
+}
+
+/// Every file of the game in the folder, with its content and the time it was last changed.
+std::string Listing(const fs::path& folder) {
+    std::string listing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && !entry.path().filename().string().ends_with("log")) {
+            listing += fmt::format("{} {} {}\n", entry.path().string(),
+                                   entry.last_write_time().time_since_epoch().count(), Read(entry.path()));
+        }
+    }
+    return listing;
+}
+
+/// Root writes where it likes, whatever the permissions say, so a trial of them runs as nobody.
+void GiveUpRoot() {
+    constexpr uid_t NOBODY = 65534;
+    if (geteuid() == 0) {
+        Expect(setgid(NOBODY) == 0 && setuid(NOBODY) == 0, "can't give up root");
+        prctl(PR_SET_DUMPABLE, 1);  // For the leak check on the way out.
+    }
+}
+
+double PaidAtStart() {
+    return std::max(0.0, OfflineProgressController::Instance()->LastReport().away.TotalSeconds());
+}
+
+}  // namespace
+
+void Trials::KillFirstStart(std::uint64_t seed) const {
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::BOOT, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND, .tutorial = true});
+    Expect(AwaitFirstScreen(rig) == GameState::FIRST_APP_START, "a fresh game doesn't show the terms");
+    // Consecutive seeds go through every stage: the terms left as they come, accepted or declined; then the play
+    // button, the title screen, its loading and the first seconds of play.
+    const int plan = static_cast<int>(seed % 7);
+    const bool german = seed / 7 % 2 == 1;
+    if (german) {
+        rig.Tap("Deutsch");
+    }
+    const int toggles = plan < 5 ? 1 : plan == 5 ? 0 : 2;
+    for (int toggle = 0; toggle < toggles; ++toggle) {
+        rig.Tap("AcceptTerms");
+    }
+    const int stage = toggles == 1 ? plan : 0;
+    if (stage >= 1) {
+        rig.Tap("Play");
+    }
+    if (stage >= 2) {
+        rig.TapAt(rig.OpenSpot());
+    }
+    bool scientific = false;
+    if (stage >= 3) {
+        rig.Step(stage == 3 ? dice.Range(0, FRAMES_PER_SECOND) : dice.Range(FRAMES_PER_SECOND, FRAMES_PER_SECOND * 6));
+        if (StateNow() == GameState::PLAYING && dice.Chance(0.5f)) {
+            PlayerPreferences::Instance()->Set_ScientificNotation(scientific = true);
+        }
+    }
+    rig.Step(dice.Range(0, 3));
+    fmt::print("  killed in {}\n", EnumName(StateNow()));
+    rig.Kill();
+    rig.Launch(Rig::Start::BOOT);
+    const GameState expected = toggles == 2 ? GameState::FIRST_APP_START : GameState::TITLE_SCREEN;
+    Expect(AwaitFirstScreen(rig) == expected,
+           toggles == 2 ? "declined terms aren't asked for again" : "the terms are asked for again");
+    Expect((Texts().Locale() == "de") == german, "the language is lost");
+    Expect(PlayerPreferences::Instance()->ScientificNotation() == scientific, "a setting is lost");
+    rig.Quit();
+    ExpectCleanStart(rig);
+}
+
+void Trials::KillRealFirstStart(std::uint64_t seed) const {
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    rig.Quit();
+    // Half of them have seen the terms before, so that the clicks lead through the title screen into play.
+    if (seed % 2 == 1) {
+        Write(rig.DataFolder() / PREFERENCES, R"({"IsFirstAppStart": "0"})");
+    }
+    RealProgram(rig.DataFolder()).KillAfter(std::chrono::microseconds(dice.Range(50'000, 8'000'000)));
+    ExpectCleanStart(rig);
+}
+
+void Trials::RoundTripClock(std::uint64_t seed) const {
+    constexpr int DAY = 24 * 3600, STEPS = 12;
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    Resume(rig, SaveFor(seed));
+    // From here on the clock starts right, and is never ahead: whatever is paid must have passed.
+    rig.MoveWallClock(std::max(0.0, (TimeController::Instance()->DateTimeLastSave() - Time().Now()).TotalSeconds()));
+    SaveSystem::Instance()->Save();
+    const double start = rig.SecondsRun();
+    double away = 0, paid = 0, offset = 0;
+    const auto watch = [&paid] {
+        OfflineProgressMenu::Instance()->Hide();
+        OfflineProgressController& offline = *OfflineProgressController::Instance();
+        offline.OnOfflineProgress.Subscribe(&offline,
+                                            [&paid](const OfflineProgressArgs& args) { paid += args.secondsPassed; });
+    };
+    const auto setClock = [&](double to) {
+        rig.MoveWallClock(to - offset);
+        offset = to;
+    };
+    watch();
+    for (int step = 0; step <= STEPS; ++step) {
+        const int action = step == STEPS ? 4 : dice.Range(0, 5);
+        if (step == STEPS) {
+            setClock(0);
+        }
+        switch (action) {
+            case 0:
+                setClock(offset - dice.Range(60, 3 * DAY));
+                break;
+            case 1:
+                setClock(std::min(0.0, offset + dice.Range(60, 3 * DAY)));
+                break;
+            case 2:
+                rig.Advance(dice.Range(1.0f, 6.0f));
+                if (dice.Chance(0.5f)) {
+                    SaveSystem::Instance()->Save();
+                }
+                break;
+            case 3: {
+                const int seconds = dice.Range(0, 3 * 3600);
+                rig.Suspend(seconds);
+                away += seconds;
+                OfflineProgressMenu::Instance()->Hide();
+                break;
+            }
+            default: {
+                const int seconds = dice.Range(0, 3 * 3600);
+                const DateTime stamp = TimeController::Instance()->DateTimeLastSave();
+                dice.Chance(0.5f) ? rig.Kill() : rig.Quit();
+                rig.MoveWallClock(seconds);
+                away += seconds;
+                rig.Launch();
+                Expect(Time().Now() >= stamp || PaidAtStart() == 0, "a clock set back pays");
+                paid += PaidAtStart();
+                watch();
+            }
+        }
+    }
+    const double passed = rig.SecondsRun() - start + away;
+    Expect(paid <= passed + 2 * STEPS, fmt::format("{:.0f} s are paid for {:.0f} s that passed", paid, passed));
+    ExpectNoErrors(rig);
+}
+
+void Trials::StartTwoCopies(std::uint64_t seed) const {
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    rig.Quit();
+    const fs::path& folder = rig.DataFolder();
+    Write(folder / SAVE, _saves[1 + seed % 2]);
+    Write(folder / PREFERENCES, _preferences);
+    RealProgram first(folder);
+    for (int wait = 0; !fs::exists(folder / "lock"); ++wait) {
+        Expect(wait < 3000, "the first copy never starts");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(dice.Range(50, 4000)));
+    // Held still, so that whatever changes in the folder is the second copy's doing.
+    first.Pause(true);
+    const std::string before = Listing(folder);
+    RealProgram second(folder, false, "second.log");
+    const std::optional<int> exit = second.AwaitExit(std::chrono::seconds(30));
+    const std::string said = second.ErrorStream();
+    first.Pause(false);
+    Expect(exit && *exit != 0, "the second copy doesn't quit: " + said);
+    Expect(said.find("another copy") != std::string::npos && std::ranges::count(said, '\n') == 1,
+           "the second copy doesn't say in one line why it quits: " + said);
+    Expect(Listing(folder) == before, "the second copy touches the folder");
+
+    first.KillAfter(std::chrono::microseconds(dice.Range(0, 2'000'000)));
+    RealProgram third(folder, false, "third.log");
+    Expect(third.AwaitExit(std::chrono::seconds(30)).has_value() &&
+               third.ErrorStream().find("another copy") == std::string::npos,
+           "a killed copy leaves the folder locked");
+    ExpectCleanStart(rig);
+    Expect(CurrencyController::Instance()->SoulStones() > 0, "the next start has another game");
+}
+
+void Trials::BreakFolder(std::uint64_t seed) const {
+    enum class Break { VANISHED, FILE_FOR_FOLDER, FOLDER_FOR_FILE, READ_ONLY };
+    const auto kind = static_cast<Break>(seed % 4);
+    // The save's folder, or the one that holds the settings.
+    const bool settings = seed / 4 % 2 == 1;
+    GiveUpRoot();
+    RandomSource dice(seed);
+    Rig rig({.start = Rig::Start::EMPTY, .seed = seed, .framesPerSecond = FRAMES_PER_SECOND});
+    Resume(rig, SaveFor(seed));
+    OfflineProgressMenu::Instance()->Hide();
+    std::string lastSaved = Read(SaveSystem::FilePath());
+    int saves = 0;
+    SaveSystem::Instance()->onSavedLocal.Subscribe(SaveSystem::Instance(), [&](const std::string& text) {
+        lastSaved = text;
+        ++saves;
+    });
+    const fs::path data = SaveSystem::FilePath().parent_path();
+    const fs::path folder = settings ? rig.DataFolder() : data;
+    const fs::path file = settings ? rig.DataFolder() / PREFERENCES : SaveSystem::FilePath();
+    rig.log.clear();
+    switch (kind) {
+        case Break::VANISHED:
+            fs::remove_all(folder);
+            break;
+        case Break::FILE_FOR_FOLDER:
+            fs::remove_all(data);
+            Write(data, "not a folder");
+            break;
+        case Break::FOLDER_FOR_FILE:
+            fs::remove(file);
+            fs::create_directory(file);
+            break;
+        case Break::READ_ONLY:
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+            break;
+    }
+    fmt::print("  broke {} by case {}\n", folder.string(), static_cast<int>(kind));
+    bool scientific = PlayerPreferences::Instance()->ScientificNotation();
+    // A dialog may stop the game's time, and with it the auto-save: its request is made here.
+    for (int turn = 0; turn < 5; ++turn) {
+        PlayerPreferences::Instance()->Set_ScientificNotation(scientific = !scientific);
+        rig.Advance(dice.Range(1.0f, 3.0f));
+        SaveSystem::Instance()->SaveOnInterval();
+    }
+    const std::vector<std::string> errors = rig.Errors();
+    Expect(kind == Break::VANISHED ? errors.empty() : !errors.empty(),
+           errors.empty() ? "a broken folder is not told of" : "it logged: " + errors.front());
+    Expect(std::set(errors.begin(), errors.end()).size() == errors.size(), "a failure that lasts is told again");
+    Expect(!fs::is_regular_file(SaveSystem::FilePath()) || Read(SaveSystem::FilePath()) == lastSaved,
+           "the file is neither the old game nor the new one");
+
+    switch (kind) {
+        case Break::VANISHED:
+            break;
+        case Break::FILE_FOR_FOLDER:
+            fs::remove(data);
+            break;
+        case Break::FOLDER_FOR_FILE:
+            fs::remove_all(file);
+            break;
+        case Break::READ_ONLY:
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+            break;
+    }
+    const int savesBefore = saves;
+    PlayerPreferences::Instance()->Set_ScientificNotation(scientific = !scientific);
+    rig.Advance(1);
+    SaveSystem::Instance()->SaveOnInterval();
+    Expect(saves > savesBefore, "saving doesn't recover");
+    const std::vector<std::string> later = rig.Errors();
+    Expect(later.size() == errors.size(), later.empty() ? "" : "it logged: " + later.back());
+    const LargeNumber soulStones = CurrencyController::Instance()->SoulStones();
+    rig.Kill();
+    ExpectCleanStart(rig);
+    Expect(CurrencyController::Instance()->SoulStones() == soulStones, "the next start has another game");
+    Expect(PlayerPreferences::Instance()->ScientificNotation() == scientific, "a setting is lost");
 }
 
 }  // namespace soulstride

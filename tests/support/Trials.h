@@ -28,6 +28,18 @@ public:
     void ReloadDamagedSaves(std::uint64_t seed) const;
     static constexpr int RELOADS = 100;
 
+    /// Kills the game at a moment of its very first start: in the terms, on the title screen, while loading or in the
+    /// first seconds of play. The rig's kill leaves the folder as it stood; the real program's may strike mid-write.
+    void KillFirstStart(std::uint64_t seed) const;
+    void KillRealFirstStart(std::uint64_t seed) const;
+    /// Sets the clock back and right again around restarts, kills and absences in the background.
+    void RoundTripClock(std::uint64_t seed) const;
+    /// Starts a second copy of the real program on the folder of a first.
+    void StartTwoCopies(std::uint64_t seed) const;
+    /// Breaks the data folder under the game: it vanishes, a file or a folder stands where the other should, or it
+    /// can't be written.
+    void BreakFolder(std::uint64_t seed) const;
+
     /// A game that is about to read its save file and its graph. Starting one is slow, so copies of a process share it.
     class Loader final {
     public:

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/settings/PlayerPreferences.h"
-#include "engine/data/Preferences.h"
 
 namespace soulstride {
 
@@ -30,7 +29,6 @@ void AudioController::SetUiVolume(float volume) {
 
 void AudioController::MuteMasterToggle(bool muted) {
     PlayerPreferences::Instance()->Set_IsMuted(muted);
-    Preferences().Flush();
     Apply();
     OnMute.Raise();
 }

@@ -6,12 +6,14 @@
 namespace soulstride {
 
 void AutoSaveController::OnCreated() {
+    // A save that could not be written is tried again an interval later, not at every frame.
     SaveSystem::Instance()->onSavedLocal.Subscribe(this, [this] { _timer = 0; });
+    SaveSystem::Instance()->onSaveFailed.Subscribe(this, [this] { _timer = 0; });
 }
 
 void AutoSaveController::Tick() {
     if (_timer > _saveIntervalSeconds) {
-        SaveSystem::Instance()->Save();
+        SaveSystem::Instance()->SaveOnInterval();
     }
     _timer += Time().Delta();
 }

@@ -4,7 +4,7 @@
 
 namespace soulstride {
 
-/// Asks for a save whenever an interval of game time has passed since the last one that succeeded.
+/// Asks for a save whenever an interval of game time has passed since the last one that was written or failed.
 class AutoSaveController final : public Component {
 public:
     explicit AutoSaveController(float saveIntervalSeconds) : _saveIntervalSeconds(saveIntervalSeconds) {}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "core/helpers/Lasting.h"
 #include "core/save/SaveComponent.h"
@@ -126,11 +127,35 @@ std::filesystem::path SaveSystem::SkillTreeBackupFilePath() {
 }
 
 void SaveSystem::Save() {
-    if (_isProcessing || _preventSaving || !_hasLoaded || !MayOverwrite(FilePath())) {
+    if (!_writeFailure) {
+        Write();
+    }
+}
+
+void SaveSystem::SaveOnInterval() {
+    Write();
+}
+
+void SaveSystem::Write() {
+    if (_isProcessing || _preventSaving || !_hasLoaded) {
+        return;
+    }
+    if (!MayOverwrite(FilePath())) {
+        onSaveFailed.Raise();
         return;
     }
     _isProcessing = true;
-    if (const std::string text = GetSaveDataJson(); WriteFile(FilePath(), text)) {
+    const std::string text = GetSaveDataJson();
+    if (std::optional<std::string> error = Disk().WriteAtomically(FilePath(), text)) {
+        if (error != _writeFailure) {
+            Log::Error(*error);
+        }
+        _writeFailure = std::move(error);
+        onSaveFailed.Raise();
+    } else {
+        if (std::exchange(_writeFailure, std::nullopt)) {
+            Log::Info("The game is saved again");
+        }
         onSavedLocal.Raise(text);
     }
     // The settings go with the game, so that a killed program keeps both, the accepted terms among them.

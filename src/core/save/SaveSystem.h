@@ -56,11 +56,16 @@ public:
     Event<const std::string&> onSavedLocal;
     /// A file was found that could not be read in full, and it has been kept aside if it could be.
     Event<> onDamageFound;
+    /// A save was due but the file could not be written.
+    Event<> onSaveFailed;
     /// Lifetime seconds of active play, handed over by the statistics' save hook.
     double playTime = 0;
 
-    /// Dropped, not queued, before the first load, during a save or load, and while saving is prevented.
+    /// Dropped, not queued, before the first load, during a save or load, and while saving is prevented. After a write
+    /// that failed, only the auto-save tries again: a full disk is not written to at every kill.
     void Save();
+    /// The auto-save's request, once an interval.
+    void SaveOnInterval();
     /// The load.
     void ProcessSaveData();
     /// The text that a save writes. It runs every save hook.
@@ -88,6 +93,7 @@ private:
     static bool PassDataToSaveComponents(const SaveData& envelope, bool whole);
     void FoundDamageIn(const std::filesystem::path& path);
     bool MayOverwrite(const std::filesystem::path& path);
+    void Write();
 
     bool _isProcessing = false;
     bool _preventSaving = false;
@@ -95,6 +101,8 @@ private:
     bool _foundDamage = false;
     /// Files that could not be loaded in full, until a copy of each is safe.
     std::vector<std::filesystem::path> _damagedFiles;
+    /// Why the last save could not be written; logged once, and again only when it changes.
+    std::optional<std::string> _writeFailure;
 };
 
 }  // namespace soulstride

@@ -32,6 +32,7 @@ void PlayerPreferences::DeleteAllPreferences() {
 void PlayerPreferences::Flag::Set(bool on) {
     value = on;
     Preferences().SetInt(key, on);
+    Preferences().Flush();
 }
 
 void PlayerPreferences::Volume::Set(float volume) {

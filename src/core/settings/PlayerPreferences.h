@@ -5,6 +5,8 @@
 namespace soulstride {
 
 /// The device's settings, which are no part of the save file. Read once; every change is written through to the store.
+/// A flag reaches the disk as it changes. A volume waits for the finger to let go of its slider (`SettingsMenu`), so
+/// that a drag doesn't write at every step.
 class PlayerPreferences final : public Component {
 public:
     /// Made on first use.

@@ -90,6 +90,8 @@ void SettingsMenu::AddVolume(Widget& column, SoundTrack track, Sprite icon, floa
     slider.Grow();
     slider.SetValue(volume, false);
     slider.onValueChanged.Subscribe(this, std::move(onChanged));
+    // A drag moves the volume at every step, but writes it only once, as the finger lets go.
+    slider.onReleased.Subscribe(this, [] { Preferences().Flush(); });
 
     Toggle& mute = Kit::Switch(row, "Mute" + name, "Settings/Mute");
     if (track == SoundTrack::Master) {

@@ -1,5 +1,7 @@
 #include "core/time/TimeController.h"
 
+#include <algorithm>
+
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
 #include "economy/statistics/Statistics.h"
@@ -25,7 +27,8 @@ double TimeController::TotalActivePlayTime() const {
 }
 
 TimeController::SaveData TimeController::OnSave() {
-    _dateTimeLastSave = Time().Now();
+    // A clock that was set back would have the next start pay again for time that was already paid or played.
+    _dateTimeLastSave = std::max(_dateTimeLastSave, Time().Now());
     return {_dateTimeLastSave};
 }
 

@@ -21,7 +21,8 @@ public:
     /// Real seconds.
     double PlaytimeSinceLastSave() const { return _playtimeSinceLastSave; }
     double TotalActivePlayTime() const;
-    /// In the year 1 until a save was made or loaded.
+    /// In the year 1 until a save was made or loaded. Time away is measured from it, so it never moves backwards: a
+    /// save made while the clock is behind it keeps it.
     DateTime DateTimeLastSave() const { return _dateTimeLastSave; }
     void ResetPlaytimeSinceLastSave() { _playtimeSinceLastSave = 0; }
 

@@ -81,8 +81,10 @@ void PlayerMenuSlot::BuildStars(Widget& row) {
 
 void PlayerMenuSlot::BuildControls(Widget& row) {
     _autoBuyToggle = &Kit::Switch(row, "AutoBuy", "Properties/Auto");
-    _autoBuyToggle->onValueChanged.Subscribe(this,
-                                             [this](bool on) { Preferences().SetInt(PreferenceKey(), on ? 1 : 0); });
+    _autoBuyToggle->onValueChanged.Subscribe(this, [this](bool on) {
+        Preferences().SetInt(PreferenceKey(), on ? 1 : 0);
+        Preferences().Flush();
+    });
 
     _upgradeButton = &Kit::PlainButton(row, "Buy", Kit::Tone::BUY);
     _upgradeButton->Size(224, Theme::TOUCH).Row(6).Padding({20, 10, 14, 10});

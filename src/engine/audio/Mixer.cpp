@@ -50,6 +50,7 @@ void Mixer::SaveSettings() {
     for (const SoundTrack track : EnumValues<SoundTrack>()) {
         _preferences.SetInt(MuteKey(track), IsMuted(track));
     }
+    _preferences.Flush();
 }
 
 float Mixer::Gain(SoundTrack track) const {

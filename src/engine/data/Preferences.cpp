@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/data/Record.h"
 #include "engine/scene/Log.h"
@@ -34,6 +35,16 @@ PreferenceStore::PreferenceStore(Files& files, std::filesystem::path file) : _fi
         Log::Error(fmt::format("Can't read {} ({}). {}", _file.string(), *error,
                                kept.error ? "It is left as it is." : "It is kept as " + kept.text));
     }
+}
+
+std::string PreferenceStore::Peek(Files& files, const std::filesystem::path& file, const std::string& key) {
+    std::map<std::string, std::string> values;
+    const FileResult read = files.Exists(file) ? files.Read(file) : FileResult{{}, "missing"};
+    if (read.error || FromJson(read.text, values)) {
+        return {};
+    }
+    const auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
@@ -72,11 +83,13 @@ void PreferenceStore::Flush() {
     if (!_changed || !_mayOverwrite) {
         return;
     }
-    const auto error = _files.WriteAtomically(_file, ToJson(_values, true));
+    std::optional<std::string> error = _files.WriteAtomically(_file, ToJson(_values, true));
     _changed = error.has_value();
-    if (error) {
+    // Tried again with every change and every save: a failure that lasts is told once.
+    if (error && error != _writeFailure) {
         Log::Error("Can't write the preferences: " + *error);
     }
+    _writeFailure = std::move(error);
 }
 
 }  // namespace soulstride

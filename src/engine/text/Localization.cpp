@@ -5,6 +5,7 @@
 #include "engine/data/Preferences.h"
 #include "engine/data/ShippedFiles.h"
 #include "engine/scene/Log.h"
+#include "platform/Application.h"
 
 namespace soulstride {
 
@@ -79,9 +80,31 @@ void Localization::SelectLocale(const std::string& code) {
         return;
     }
     _preferences.SetString(LOCALE_KEY, code);
+    _preferences.Flush();
     if (std::exchange(_locale, code) != code) {
         onLocaleChanged.Raise();
     }
+}
+
+std::string LocalizeBeforeStart(const Device& device, std::string_view key) {
+    const std::string chosen = PreferenceStore::Peek(*device.files, device.dataFolder / PREFERENCES_FILE, LOCALE_KEY);
+    Localization::Tables tables, english;
+    // Only a language that ships is taken, so that the stored text never names another folder.
+    for (const auto& file : ListShippedJson(device.assetFolder / "text")) {
+        const std::string locale = file.parent_path().filename().string();
+        if (locale == chosen || locale == "en") {
+            Merge(file, locale == chosen ? tables : english);
+        }
+    }
+    if (tables.empty()) {
+        tables = std::move(english);
+    }
+    if (const auto table = tables.find(MAIN_TABLE); table != tables.end()) {
+        if (const auto entry = table->second.find(key); entry != table->second.end()) {
+            return entry->second;
+        }
+    }
+    return std::string(key);
 }
 
 std::string Localization::Get(std::string_view table, std::string_view key,

@@ -13,6 +13,7 @@
 namespace soulstride {
 
 class PreferenceStore;
+struct Device;
 
 inline constexpr std::string_view MAIN_TABLE = "Translation Table";
 
@@ -39,7 +40,7 @@ public:
     Localization(const std::filesystem::path& folder, PreferenceStore& preferences);
 
     const std::string& Locale() const { return _locale; }
-    /// Selects and stores the locale, unless the game doesn't have it.
+    /// Selects and stores the locale at once, unless the game doesn't have it.
     void SelectLocale(const std::string& code);
     /// A missing key logs a warning and stands in for its text.
     std::string Get(std::string_view table, std::string_view key, const std::vector<TextArgument>& arguments) const;
@@ -54,6 +55,10 @@ private:
 };
 
 Localization& Texts();
+
+/// For a program that doesn't start its game: a text of the main table in the player's language, read from the shipped
+/// texts and the stored settings without writing anything.
+std::string LocalizeBeforeStart(const Device& device, std::string_view key);
 
 /// The text of a key in the main table, in the selected language.
 inline std::string Localize(std::string_view key, const std::vector<TextArgument>& arguments = {}) {

@@ -162,8 +162,12 @@ void Interface::Move(Grip& grip, const Touch& touch) const {
     if (!grip.dragging &&
         glm::distance(touch.position, grip.start) > static_cast<float>(dragThreshold) * Canvas::ScaleFactor()) {
         grip.dragging = true;
-        if (Widget* pressed = std::exchange(grip.pressed, nullptr)) {
-            pressed->OnRelease(false);
+        // A drag takes the press from what lies under the widget that it moves, but a widget that is pressed and
+        // dragged alike, a slider, keeps its press until the finger lets go.
+        if (grip.pressed.Get() != grip.draggable.Get()) {
+            if (Widget* pressed = std::exchange(grip.pressed, nullptr)) {
+                pressed->OnRelease(false);
+            }
         }
     }
     // A second finger makes a pinch; the first one alone drags.

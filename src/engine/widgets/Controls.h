@@ -98,6 +98,8 @@ public:
     explicit Slider(Look look);
 
     Event<float> onValueChanged;
+    /// The finger that moved it has let go.
+    Event<> onReleased;
 
     float Value() const { return _value; }
     /// Raises `onValueChanged` if the value changes and `notify` is set.
@@ -107,6 +109,7 @@ private:
     bool TakesPresses() const override { return true; }
     bool TakesDrags() const override { return true; }
     void OnPress(const Pointer& pointer) override { OnDrag(pointer); }
+    void OnRelease(bool /*clicked*/) override { onReleased.Raise(); }
     void OnDrag(const Pointer& pointer) override;
     void Draw(Painter& painter, const Transform& toScreen, float alpha) override;
 

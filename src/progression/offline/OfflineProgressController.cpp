@@ -131,7 +131,9 @@ void OfflineProgressController::Tick() {
 void OfflineProgressController::OnAppFocusChanged(bool focused) {
     // Before play has started, the evaluation at its start is still to come and covers this absence too.
     if (!focused && GameManager::Instance()->gameState == GameState::PLAYING) {
-        _lostFocusTime = _lostFocusTime.value_or(Time().Now());
+        // What lies before the last save was played or paid already, however far the clock was set back since.
+        _lostFocusTime =
+            _lostFocusTime.value_or(std::max(Time().Now(), TimeController::Instance()->DateTimeLastSave()));
     } else if (focused && _lostFocusTime) {
         const int seconds = SaturatingInt((Time().Now() - *std::exchange(_lostFocusTime, std::nullopt)).TotalSeconds());
         if (seconds > SHORT_BREAK) {

@@ -95,11 +95,39 @@ TEST_F(Saving, AFailedWriteLeavesTheOldSave) {
     saves.onSavedLocal.Subscribe(&a, [] { ADD_FAILURE() << "reported as saved"; });
     for (const auto fault : FaultyFiles::WRITE_FAULTS) {
         files.fault = fault;
-        saves.Save();
+        saves.SaveOnInterval();
         EXPECT_EQ(OnDisk(), old);
         EXPECT_FALSE(saves.IsProcessing());
     }
-    EXPECT_EQ(rig.Errors().size(), FaultyFiles::WRITE_FAULTS.size());
+    // A write that fails and one that is cut short both find the disk full, which is said once.
+    EXPECT_EQ(rig.Errors().size(), FaultyFiles::WRITE_FAULTS.size() - 1);
+}
+
+TEST_F(Saving, AFailedSaveIsTriedAgainAtTheNextIntervalAndLoggedOnlyWhenTheFailureChanges) {
+    saves.ProcessSaveData();
+    int failures = 0, saved = 0;
+    saves.onSaveFailed.Subscribe(&a, [&failures] { ++failures; });
+    saves.onSavedLocal.Subscribe(&a, [&saved] { ++saved; });
+    rig.Root().AddChild("AutoSave").Add<AutoSaveController>(2.0f);
+    files.fault = FaultyFiles::Fault::WRITE;
+    rig.Advance(2.1f);
+    ASSERT_EQ(failures, 1);
+    saves.Save();  // A kill, say: it waits for the interval.
+    rig.Advance(1.5f);
+    EXPECT_EQ(failures, 1);
+    rig.Advance(4);
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(rig.Errors().size(), 1);
+
+    files.fault = FaultyFiles::Fault::SYNC;
+    rig.Advance(2);
+    EXPECT_EQ(rig.Errors().size(), 2);
+    files.fault = FaultyFiles::Fault::NONE;
+    rig.Advance(2);
+    EXPECT_EQ(std::pair(failures, saved), std::pair(4, 1));
+    EXPECT_TRUE(rig.Logged("saved again"));
+    saves.Save();
+    EXPECT_EQ(saved, 2);
 }
 
 TEST_F(Saving, ADamagedRecordStartsFreshAloneAndEveryDamagedFileIsKept) {

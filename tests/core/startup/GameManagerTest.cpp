@@ -46,5 +46,16 @@ TEST(StartUp, AsksAgainOnlyIfTheTermsWereDeclined) {
     }
 }
 
+TEST(StartUp, AcceptedTermsOutliveAKillOnTheTitleScreen) {
+    Rig rig(Rig::Start::BOOT);
+    ASSERT_EQ(StateAfterBoot(rig), FIRST_APP_START);
+    rig.Tap("AcceptTerms");
+    rig.Tap("Play");
+    ASSERT_EQ(StateAfterBoot(rig), TITLE_SCREEN);
+    rig.Kill();
+    rig.Launch(Rig::Start::BOOT);
+    EXPECT_EQ(StateAfterBoot(rig), TITLE_SCREEN);
+}
+
 }  // namespace
 }  // namespace soulstride

@@ -122,6 +122,37 @@ TEST(OfflineProgress, AClockSetBackPaysNothingAndTakesNothing) {
     EXPECT_TRUE(rig.TextOf("OfflineTime").starts_with("Negative time interval"));
 }
 
+TEST(OfflineProgress, AClockSetBackAndRightAgainPaysNoMoreThanTheTimeThatPassed) {
+    constexpr int DAY = 24 * HOUR;
+    Rig rig;
+    const auto playBehindTheClock = [&rig] {
+        SaveSystem::Instance()->Save();
+        rig.MoveWallClock(-DAY);
+        rig.Advance(5);
+        SaveSystem::Instance()->Save();
+        rig.MoveWallClock(DAY);
+    };
+    playBehindTheClock();
+    rig.Kill();
+    rig.MoveWallClock(HOUR);
+    rig.Launch();
+    EXPECT_NEAR(Report().away.TotalSeconds(), HOUR + 5, 1);
+    rig.Kill();
+    rig.Launch();
+    EXPECT_LT(Report().away.TotalSeconds(), 1) << "paid twice";
+
+    std::vector<double> paid;
+    OfflineProgressController& offline = *OfflineProgressController::Instance();
+    offline.OnOfflineProgress.Subscribe(
+        &offline, [&paid](const OfflineProgressArgs& args) { paid.push_back(args.secondsPassed); });
+    rig.Tap("OfflineContinue");
+    playBehindTheClock();
+    rig.MoveWallClock(-DAY);
+    rig.Suspend(DAY + 120);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_NEAR(paid[0], 125, 1);
+}
+
 TEST(OfflineProgress, TimesLeaveOutTheirEmptyParts) {
     const Rig rig(Rig::Start::EMPTY);
     EXPECT_EQ(OfflineProgressMenu::DescribeAbsence(TimeSpan::FromSeconds(26 * HOUR + 5)), "1 day 2 hours 5 seconds");
