@@ -1,0 +1,205 @@
+// Plays the browser build in Chromium, as a phone by touch and as a desktop with a mouse: from the terms to a purchase,
+// and back after a reload, which keeps it. Any error on the page's console fails the test.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const PAGE = process.env.SOULSTRIDE_PAGE;
+const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'serve.py');
+const SHOTS = process.env.SOULSTRIDE_SHOTS;
+
+const SHAPES = [
+  { name: 'phone', touch: true, context: { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true } },
+  { name: 'desktop', touch: false, context: { viewport: { width: 1280, height: 720 } } },
+];
+
+function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+async function serve() {
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
+  for (let tries = 0; tries < 100; ++tries) {
+    try {
+      if ((await fetch(`http://127.0.0.1:${port}/`)).ok) {
+        return { server, url: `http://127.0.0.1:${port}/` };
+      }
+    } catch {}
+    await sleep(100);
+  }
+  server.kill();
+  throw new Error('the page server did not start');
+}
+
+function launch() {
+  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+  if (process.getuid?.() === 0) {
+    args.push('--no-sandbox');
+  }
+  return chromium.launch({ executablePath, headless: true, args });
+}
+
+/// The player's hands on one page: finds a widget by its name through the program, and touches or clicks it there.
+class Player {
+  constructor(page, touch) {
+    this.page = page;
+    this.touch = touch;
+    this.errors = [];
+    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => document.getElementById('cover').style.display === 'none', null,
+      { timeout: 60000 });
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.page.waitForFunction(() => document.getElementById('cover').style.display === 'none', null,
+      { timeout: 60000 });
+  }
+
+  /// Where on the page a touch reaches the widget, or null.
+  async locate(name) {
+    return this.page.evaluate((widget) => {
+      const answer = Module.ccall('soulstride_locate', 'string', ['string'], [widget]);
+      if (!answer) {
+        return null;
+      }
+      const [x, y] = answer.split(' ').map(Number);
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + (x * box.width) / canvas.width, y: box.top + (y * box.height) / canvas.height };
+    }, name);
+  }
+
+  /// Waits until the widget can be reached and has stopped moving.
+  async reach(name, seconds = 20) {
+    let before = null;
+    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(150)) {
+      const place = await this.locate(name);
+      if (place && before && place.x === before.x && place.y === before.y) {
+        return place;
+      }
+      before = place;
+    }
+    throw new Error(`${name} can't be reached`);
+  }
+
+  async press(place, seconds) {
+    if (this.touch) {
+      const client = await this.page.context().newCDPSession(this.page);
+      const points = [{ x: place.x, y: place.y, id: 1 }];
+      await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+      await sleep(seconds * 1000);
+      await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await client.detach();
+    } else {
+      await this.page.mouse.move(place.x, place.y);
+      await this.page.mouse.down();
+      await sleep(seconds * 1000);
+      await this.page.mouse.up();
+    }
+    await sleep(100);
+  }
+
+  async tap(name) {
+    await this.press(await this.reach(name), 0.05);
+  }
+
+  async hold(place, seconds) {
+    await this.press(place, seconds);
+  }
+
+  /// The save as the browser's database holds it.
+  async storedSave() {
+    return this.page.evaluate(() => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('/soulstride');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const reading = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/soulstride/data/saveData.bin');
+        reading.onerror = () => reject(reading.error);
+        reading.onsuccess = () => resolve(reading.result ? new TextDecoder().decode(reading.result.contents) : '');
+      };
+    }));
+  }
+
+  async shot(name) {
+    if (SHOTS) {
+      await this.page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
+    }
+  }
+}
+
+/// How many levels of properties a save holds as bought, read loosely: the save's layout is the game's own business.
+function damageCount(save) {
+  return [...save.matchAll(/"propertyCurrentCount"\s*:\s*(\d+)/g)].reduce((sum, found) => sum + Number(found[1]), 0);
+}
+
+for (const shape of SHAPES) {
+  test(`plays on a ${shape.name} page from the terms to a purchase that a reload keeps`, { timeout: 600000 }, async () => {
+    assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
+    const { server, url } = await serve();
+    const browser = await launch();
+    try {
+      const context = await browser.newContext(shape.context);
+      const player = new Player(await context.newPage(), shape.touch);
+      await player.open(url);
+      await player.tap('AcceptTerms');
+      await player.tap('Play');
+      await player.shot(`${shape.name}-terms`);
+      const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
+      await sleep(1000);
+      await player.hold(middle, 0.05); // Past the title.
+      // Fights by holding, until the tutorial points at the menu for the first purchase.
+      let buy = null;
+      for (const end = Date.now() + 240000; !buy && Date.now() < end;) {
+        await player.hold(middle, 2);
+        if (await player.locate('MenuButton')) {
+          await player.tap('MenuButton');
+          await sleep(600);
+          buy = await player.locate('Damage/Buy');
+          if (!buy) {
+            await player.tap('MenuButton');
+          }
+        }
+      }
+      assert.ok(buy, 'the menu never offered the damage property');
+      await player.shot(`${shape.name}-menu`);
+      for (let tries = 0; tries < 40 && damageCount(await player.storedSave()) === 0; ++tries) {
+        await player.tap('Damage/Buy');
+        await sleep(500);
+      }
+      const bought = damageCount(await player.storedSave());
+      assert.ok(bought > 0, 'the purchase never reached the browser\'s storage');
+
+      // Hidden and shown again: the game goes to the background and comes back.
+      const other = await context.newPage();
+      await other.bringToFront();
+      assert.equal(await player.page.evaluate(() => document.visibilityState), 'hidden');
+      await sleep(1000);
+      await player.page.bringToFront();
+      await other.close();
+      assert.equal(await player.page.evaluate(() => document.visibilityState), 'visible');
+      await player.reach('MenuButton');
+
+      await player.reload();
+      assert.ok(damageCount(await player.storedSave()) >= bought, 'the reload lost the purchase');
+      await sleep(3000);
+      assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again');
+      await player.shot(`${shape.name}-reloaded`);
+      assert.deepEqual(player.errors, []);
+    } finally {
+      await browser.close();
+      server.kill();
+    }
+  });
+}
