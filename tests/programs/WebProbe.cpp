@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "platform/Input.h"
 #include "scenes/Scenes.h"
@@ -56,6 +57,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_locate(const char* path) 
     if (hit) {
         answer = std::to_string(pixel.x) + " " + std::to_string(pixel.y);
     }
+    return answer.c_str();
+}
+
+/// The text that the widget shows, or an empty text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_text(const char* path) {
+    using namespace soulstride;
+    static std::string answer;
+    const Widget* widget = Search(TheStage().Root(), path);
+    const Text* text = widget ? widget->GetObject().GetInChildren<Text>() : nullptr;
+    answer = text ? text->GetText() : "";
     return answer.c_str();
 }
 

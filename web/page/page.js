@@ -68,6 +68,22 @@
   }
   document.addEventListener('touchmove', function (event) { event.preventDefault(); }, { passive: false });
 
+  // A browser lets a page sound only once a touch has ended or a key or button has been pressed, and a touch's start
+  // doesn't count. Each of these wakes the sound, unless the game has paused it.
+  function wakeSound() {
+    if (typeof AL !== 'object' || AL.paused || document.hidden) {
+      return;
+    }
+    for (const id in AL.contexts) {
+      if (AL.contexts[id].audioCtx.state === 'suspended') {
+        AL.contexts[id].audioCtx.resume().catch(function () {});
+      }
+    }
+  }
+  for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+    document.addEventListener(type, wakeSound, { capture: true, passive: true });
+  }
+
   status.textContent = TEXTS.loading;
   window.Module = {
     canvas: canvas,

@@ -81,6 +81,11 @@ class Player {
     }, name);
   }
 
+  /// The text that the widget shows.
+  async text(name) {
+    return this.page.evaluate((widget) => Module.ccall('soulstride_text', 'string', ['string'], [widget]), name);
+  }
+
   /// Waits until the widget can be reached and has stopped moving.
   async reach(name, seconds = 20) {
     let before = null;
@@ -115,8 +120,31 @@ class Player {
     await this.press(await this.reach(name), 0.05);
   }
 
+  /// Taps the widget if it can be reached within that time; false if not.
+  async tryTap(name, seconds) {
+    const place = await this.reach(name, seconds).catch(() => null);
+    if (place) {
+      await this.press(place, 0.05);
+    }
+    return !!place;
+  }
+
   async hold(place, seconds) {
     await this.press(place, seconds);
+  }
+
+  /// The page is hidden and shown again, as by another tab or the home button: the game goes to the background and
+  /// comes back. Headless Chromium keeps every page visible, so the page is told so the way that the browser would.
+  async hideAndShow() {
+    const setHidden = (hidden) => this.page.evaluate((isHidden) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (isHidden ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await this.page.waitForFunction(() => !Module.isPersisting(), null, { timeout: 10000 });
+    await sleep(500);
+    await setHidden(false);
   }
 
   /// The save as the browser's database holds it.
@@ -141,7 +169,7 @@ class Player {
 
 /// How many levels of properties a save holds as bought, read loosely: the save's layout is the game's own business.
 function damageCount(save) {
-  return [...save.matchAll(/"propertyCurrentCount"\s*:\s*(\d+)/g)].reduce((sum, found) => sum + Number(found[1]), 0);
+  return [...save.matchAll(/propertyCurrentCount\\?"\s*:\s*(\d+)/g)].reduce((sum, found) => sum + Number(found[1]), 0);
 }
 
 for (const shape of SHAPES) {
@@ -149,54 +177,50 @@ for (const shape of SHAPES) {
     assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
     const { server, url } = await serve();
     const browser = await launch();
+    let player = null;
     try {
       const context = await browser.newContext(shape.context);
-      const player = new Player(await context.newPage(), shape.touch);
+      player = new Player(await context.newPage(), shape.touch);
       await player.open(url);
       await player.tap('AcceptTerms');
       await player.tap('Play');
       await player.shot(`${shape.name}-terms`);
       const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
-      await sleep(1000);
+      await sleep(1500);
       await player.hold(middle, 0.05); // Past the title.
-      // Fights by holding, until the tutorial points at the menu for the first purchase.
-      let buy = null;
-      for (const end = Date.now() + 240000; !buy && Date.now() < end;) {
-        await player.hold(middle, 2);
-        if (await player.locate('MenuButton')) {
-          await player.tap('MenuButton');
-          await sleep(600);
-          buy = await player.locate('Damage/Buy');
-          if (!buy) {
-            await player.tap('MenuButton');
-          }
+      await player.reach('MenuButton', 30);
+      // Fights by holding, and now and then tries to buy the first level of damage. A hidden page saves, so each try
+      // also hides and shows the page, and then looks for the purchase in the browser's storage.
+      let bought = 0;
+      let levels = '';
+      for (const end = Date.now() + 300000; !bought && Date.now() < end;) {
+        await player.hold(middle, 4);
+        // The menu can't be opened during a fight, nor the damage be bought before the coins suffice.
+        if (!(await player.tryTap('MenuButton', 2))) {
+          continue;
         }
+        if (await player.tryTap('Damage/Buy', 3)) {
+          await player.shot(`${shape.name}-menu`);
+        }
+        levels = await player.text('Damage/Count');
+        await player.tryTap('CloseMenu', 3);
+        await player.hideAndShow();
+        bought = damageCount(await player.storedSave());
       }
-      assert.ok(buy, 'the menu never offered the damage property');
-      await player.shot(`${shape.name}-menu`);
-      for (let tries = 0; tries < 40 && damageCount(await player.storedSave()) === 0; ++tries) {
-        await player.tap('Damage/Buy');
-        await sleep(500);
-      }
-      const bought = damageCount(await player.storedSave());
-      assert.ok(bought > 0, 'the purchase never reached the browser\'s storage');
-
-      // Hidden and shown again: the game goes to the background and comes back.
-      const other = await context.newPage();
-      await other.bringToFront();
-      assert.equal(await player.page.evaluate(() => document.visibilityState), 'hidden');
-      await sleep(1000);
-      await player.page.bringToFront();
-      await other.close();
-      assert.equal(await player.page.evaluate(() => document.visibilityState), 'visible');
-      await player.reach('MenuButton');
+      assert.ok(bought > 0, 'no purchase reached the browser\'s storage');
 
       await player.reload();
-      assert.ok(damageCount(await player.storedSave()) >= bought, 'the reload lost the purchase');
       await sleep(3000);
       assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again');
+      await player.hold(middle, 0.05); // Past the title.
+      await player.tap('MenuButton');
+      await sleep(500);
+      assert.equal(await player.text('Damage/Count'), levels, 'the reload lost the purchase');
       await player.shot(`${shape.name}-reloaded`);
       assert.deepEqual(player.errors, []);
+    } catch (error) {
+      await player?.shot(`${shape.name}-failed`);
+      throw error;
     } finally {
       await browser.close();
       server.kill();
