@@ -167,9 +167,10 @@ class Player {
   }
 }
 
-/// How many levels of properties a save holds as bought, read loosely: the save's layout is the game's own business.
-function damageCount(save) {
-  return [...save.matchAll(/propertyCurrentCount\\?"\s*:\s*(\d+)/g)].reduce((sum, found) => sum + Number(found[1]), 0);
+/// Whether a save holds a bought level of any property, read loosely: the save's layout is the game's own business.
+function holdsPurchase(save) {
+  const counts = save.matchAll(/propertyCurrentCount\\?"\s*:\s*\{\\?"Mantissa\\?"\s*:\s*([\d.]+)/g);
+  return [...counts].some((count) => Number(count[1]) > 0);
 }
 
 for (const shape of SHAPES) {
@@ -191,10 +192,16 @@ for (const shape of SHAPES) {
       await player.reach('MenuButton', 30);
       // Fights by holding, and now and then tries to buy the first level of damage. A hidden page saves, so each try
       // also hides and shows the page, and then looks for the purchase in the browser's storage.
-      let bought = 0;
+      let bought = false;
       let levels = '';
       for (const end = Date.now() + 300000; !bought && Date.now() < end;) {
         await player.hold(middle, 4);
+        // A new piece of equipment asks to be taken, by holding.
+        const accept = await player.locate('AcceptEquipment');
+        if (accept) {
+          await player.hold(accept, 2);
+          continue;
+        }
         // The menu can't be opened during a fight, nor the damage be bought before the coins suffice.
         if (!(await player.tryTap('MenuButton', 2))) {
           continue;
@@ -205,9 +212,9 @@ for (const shape of SHAPES) {
         levels = await player.text('Damage/Count');
         await player.tryTap('CloseMenu', 3);
         await player.hideAndShow();
-        bought = damageCount(await player.storedSave());
+        bought = holdsPurchase(await player.storedSave());
       }
-      assert.ok(bought > 0, 'no purchase reached the browser\'s storage');
+      assert.ok(bought, 'no purchase reached the browser\'s storage');
 
       await player.reload();
       await sleep(3000);

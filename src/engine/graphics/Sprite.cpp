@@ -87,7 +87,7 @@ const SpriteInfo* ArtLibrary::FindSprite(std::string_view name) {
 void ArtLibrary::Prepare(Sprite sprite) {
     Sheet* sheet = sprite ? sprite.Info()->sheet : nullptr;
     if (_display && sheet && !sheet->texture && !sheet->coming.valid() && !sheet->broken) {
-        // Without a second thread the picture is decoded when it is first drawn, behind the fade into the world.
+        // Without a second thread the picture is decoded when it is first drawn.
         const auto policy = HasSecondThread() ? std::launch::async : std::launch::deferred;
         sheet->coming = std::async(policy, &Display::Decode, _folder / (sheet->name + ".png"), false);
     }
