@@ -4,6 +4,7 @@
 // software, so the frame rate is a floor, not what a phone's graphics chip gives.
 import { spawn, execFileSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -35,12 +36,9 @@ try {
     viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
-  const sizes = [];
-  page.on('response', async (response) => {
-    try {
-      sizes.push({ raw: (await response.body()).length, gzip: gzipSync(await response.body(), { level: 6 }).length });
-    } catch {}
-  });
+  // Each file that the page fetched, measured on the disk as sent and as a static host's gzip would send it.
+  const fetched = new Set();
+  page.on('requestfinished', (request) => fetched.add(new URL(request.url()).pathname.slice(1) || 'index.html'));
   const locate = (name) => page.evaluate((widget) =>
     typeof Module === 'object' && Module.calledRun ? Module.ccall('soulstride_locate', 'string', ['string'], [widget]) : '', name);
 
@@ -51,8 +49,11 @@ try {
   }
   report('web_to_title_s', (Date.now() - opened) / 1000);
   await sleep(500);
-  report('web_first_visit_mb', sizes.reduce((sum, size) => sum + size.raw, 0) / 1e6);
-  report('web_first_visit_gzip_mb', sizes.reduce((sum, size) => sum + size.gzip, 0) / 1e6);
+  const files = [...fetched].map((name) => readFileSync(path.join(PAGE, name)));
+  report('web_first_visit_files', files.length);
+  report('web_first_visit_mb', files.reduce((sum, file) => sum + file.length, 0) / 1e6);
+  report('web_first_visit_gzip_mb', files.reduce((sum, file) => sum + gzipSync(file, { level: 6 }).length, 0) / 1e6);
+  report('web_program_gzip_mb', gzipSync(readFileSync(path.join(PAGE, 'soulstride.wasm')), { level: 6 }).length / 1e6);
 
   const tapAt = async (x, y, seconds) => {
     const client = await context.newCDPSession(page);

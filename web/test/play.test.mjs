@@ -173,6 +173,24 @@ function holdsPurchase(save) {
   return [...counts].some((count) => Number(count[1]) > 0);
 }
 
+/// Plays on, by holding, until the menu opens: it can't during a fight, new equipment asks to be taken first, and the
+/// reward for the time away to be taken after a reload.
+async function openMenu(player, middle, seconds) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    const accept = await player.locate('AcceptEquipment');
+    if (accept) {
+      await player.hold(accept, 2);
+    } else if (await player.locate('OfflineContinue')) {
+      await player.tap('OfflineContinue');
+    } else if (await player.tryTap('MenuButton', 2)) {
+      return true;
+    } else {
+      await player.hold(middle, 3);
+    }
+  }
+  return false;
+}
+
 for (const shape of SHAPES) {
   test(`plays on a ${shape.name} page from the terms to a purchase that a reload keeps`, { timeout: 600000 }, async () => {
     assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
@@ -196,14 +214,8 @@ for (const shape of SHAPES) {
       let levels = '';
       for (const end = Date.now() + 300000; !bought && Date.now() < end;) {
         await player.hold(middle, 4);
-        // A new piece of equipment asks to be taken, by holding.
-        const accept = await player.locate('AcceptEquipment');
-        if (accept) {
-          await player.hold(accept, 2);
-          continue;
-        }
-        // The menu can't be opened during a fight, nor the damage be bought before the coins suffice.
-        if (!(await player.tryTap('MenuButton', 2))) {
+        // The damage can't be bought before the coins suffice.
+        if (!(await openMenu(player, middle, 60))) {
           continue;
         }
         if (await player.tryTap('Damage/Buy', 3)) {
@@ -220,7 +232,7 @@ for (const shape of SHAPES) {
       await sleep(3000);
       assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again');
       await player.hold(middle, 0.05); // Past the title.
-      await player.tap('MenuButton');
+      assert.ok(await openMenu(player, middle, 120), 'the menu never opened after the reload');
       await sleep(500);
       assert.equal(await player.text('Damage/Count'), levels, 'the reload lost the purchase');
       await player.shot(`${shape.name}-reloaded`);
