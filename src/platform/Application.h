@@ -43,6 +43,10 @@ public:
     virtual int TargetFrameRate() const = 0;
 };
 
+/// False where the program has one thread only, as in a browser: work meant for a second thread then waits until its
+/// result is asked for.
+bool HasSecondThread();
+
 /// Where the running program lies; its `assets/` and `baked/` folders lie beside it.
 std::filesystem::path ProgramFolder();
 

@@ -1,12 +1,10 @@
 #include "platform/SoundDevice.h"
 
-#define AL_ALEXT_PROTOTYPES
+#include "platform/SoundOutput.h"
+
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -24,21 +22,6 @@ constexpr std::size_t MAX_VOICES = 48;
 constexpr int LOOPBACK_RATE = 44100;
 constexpr int STREAM_BUFFERS = 8;
 constexpr int STREAM_BUFFER_FRAMES = 6144;
-/// Enough loud sounds on one frame add up past full scale; the library's limiter then turns the whole mix down for a
-/// moment instead of letting it clip. It leaves float output unlimited unless asked.
-constexpr ALCint LIMITED[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-
-/// Without a sound card the system's own library writes a screenful of complaints, and has no switch for that.
-ALCdevice* OpenDefaultDeviceQuietly() {
-    const int errorStream = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(errorStream, STDERR_FILENO);
-    close(nowhere);
-    close(errorStream);
-    return device;
-}
 
 /// Decodes a mono or stereo Ogg Vorbis file into OpenAL buffers.
 class OggFile final {
@@ -122,8 +105,7 @@ public:
     void Stream(std::unique_ptr<OggFile> file, bool loop) {
         _loop = loop;
         _stream = std::move(file);
-        // Music is already mixed for two speakers; do not place it in a virtual room.
-        alSourcei(_id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        SendStraightToSpeakers(_id);
         alGenBuffers(STREAM_BUFFERS, _ring.data());
         for (const ALuint buffer : _ring) {
             Queue(buffer);
@@ -183,11 +165,6 @@ private:
     bool _exhausted = false;
 };
 
-/// A missing device is the caller's to report. Settings that the user has made are kept.
-void QuietenOpenAl() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-}
-
 }  // namespace
 
 struct SoundDevice::State final {
@@ -214,9 +191,9 @@ struct SoundDevice::State final {
         }
     }
 
-    bool Start(ALCdevice* opened, const ALCint* attributes) {
-        device = opened;
-        context = device ? alcCreateContext(device, attributes) : nullptr;
+    bool Start(OpenedOutput opened) {
+        device = opened.device;
+        context = opened.context;
         return context != nullptr;
     }
 
@@ -264,28 +241,17 @@ SoundDevice::SoundDevice(std::unique_ptr<State> state) : _state(std::move(state)
 SoundDevice::~SoundDevice() = default;
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-    QuietenOpenAl();
     auto state = std::make_unique<State>();
-    if (!state->Start(OpenDefaultDeviceQuietly(), LIMITED)) {
+    if (!state->Start(OpenOutput())) {
         return nullptr;
     }
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(state)));
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(bool limited) {
-    const ALCint FORMAT[] = {ALC_FREQUENCY,
-                             LOOPBACK_RATE,
-                             ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             LIMITED[0],
-                             limited ? ALC_TRUE : ALC_FALSE,
-                             0};
-    QuietenOpenAl();
     auto state = std::make_unique<State>();
     state->loopback = true;
-    if (!state->Start(alcLoopbackOpenDeviceSOFT(nullptr), FORMAT)) {
+    if (!state->Start(OpenLoopbackOutput(LOOPBACK_RATE, limited))) {
         return nullptr;
     }
     return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(state)));
@@ -359,17 +325,13 @@ void SoundDevice::SetSuspended(bool suspended) {
     if (_state->loopback) {
         return;
     }
-    if (suspended) {
-        alcDevicePauseSOFT(_state->device);
-    } else {
-        alcDeviceResumeSOFT(_state->device);
-    }
+    SetOutputPaused(_state->device, suspended);
 }
 
 std::vector<float> SoundDevice::Render(int frames) {
     std::vector<float> samples(2 * static_cast<std::size_t>(std::max(frames, 0)));
     if (_state->loopback && !_state->suspended && frames > 0) {
-        alcRenderSamplesSOFT(_state->device, samples.data(), frames);
+        RenderOutput(_state->device, samples.data(), frames);
     }
     return samples;
 }

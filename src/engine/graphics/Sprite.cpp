@@ -7,6 +7,7 @@
 
 #include "engine/data/ShippedFiles.h"
 #include "engine/scene/Log.h"
+#include "platform/Application.h"
 #include "platform/Display.h"
 
 namespace soulstride {
@@ -86,7 +87,9 @@ const SpriteInfo* ArtLibrary::FindSprite(std::string_view name) {
 void ArtLibrary::Prepare(Sprite sprite) {
     Sheet* sheet = sprite ? sprite.Info()->sheet : nullptr;
     if (_display && sheet && !sheet->texture && !sheet->coming.valid() && !sheet->broken) {
-        sheet->coming = std::async(std::launch::async, &Display::Decode, _folder / (sheet->name + ".png"), false);
+        // Without a second thread the picture is decoded when it is first drawn.
+        const auto policy = HasSecondThread() ? std::launch::async : std::launch::deferred;
+        sheet->coming = std::async(policy, &Display::Decode, _folder / (sheet->name + ".png"), false);
     }
 }
 

@@ -45,7 +45,7 @@ void NotificationController::ShowSmallNotification(std::string description, Spri
 }
 
 void NotificationController::Notify(BaseNotification& panel, std::string description) {
-    Enqueue([this, &panel, description = std::move(description)] {
+    Enqueue([&panel, description = std::move(description)] {
         panel.SetDescription(description);
         panel.ShowFor(DISPLAY_TIME);
     });

@@ -1,0 +1,82 @@
+# The browser build: the same program, compiled by emscripten against the libraries that scripts/web built, and laid
+# out as a page with its assets packed beside it.
+
+set(SOULSTRIDE_WEB_LIBRARIES "" CACHE PATH "Where scripts/web installed the libraries built for the browser")
+set(SOULSTRIDE_BAKED "" CACHE PATH "The desktop build's baked/ folder: the sheets of art and the fonts")
+set(SOULSTRIDE_PAGE "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is laid out")
+if(NOT EXISTS ${SOULSTRIDE_WEB_LIBRARIES}/lib/pkgconfig/sdl2.pc)
+    message(FATAL_ERROR "The libraries for the browser are missing; scripts/web builds them.")
+endif()
+
+list(APPEND CMAKE_FIND_ROOT_PATH ${SOULSTRIDE_WEB_LIBRARIES})
+list(APPEND CMAKE_PREFIX_PATH ${SOULSTRIDE_WEB_LIBRARIES})
+set(ENV{PKG_CONFIG_LIBDIR} "${SOULSTRIDE_WEB_LIBRARIES}/lib/pkgconfig:${CMAKE_BINARY_DIR}/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+# The libraries are static, so each one's own dependencies are linked too.
+set(PKG_CONFIG_ARGN --static)
+# emscripten's OpenAL, which plays through Web Audio, comes without a package description, and so do SDL's image and
+# font libraries when they are built for it.
+file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/openal.pc
+     "Name: openal\nDescription: OpenAL on Web Audio\nVersion: 1.1\nLibs: -lopenal\n")
+foreach(library "SDL2_image;sdl2" "SDL2_ttf;sdl2 freetype2 harfbuzz")
+    list(GET library 0 name)
+    list(GET library 1 requires)
+    file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc
+         "Name: ${name}\nDescription: ${name} for the browser\nVersion: 2\nRequires: ${requires}\n"
+         "Libs: -L${SOULSTRIDE_WEB_LIBRARIES}/lib -l${name}\nCflags: -I${SOULSTRIDE_WEB_LIBRARIES}/include/SDL2\n")
+endforeach()
+# The header-only libraries are the desktop's own headers, copied beside the others.
+foreach(package glm nlohmann_json)
+    set(config ${CMAKE_BINARY_DIR}/packages/${package})
+    file(WRITE ${config}/${package}Config.cmake
+         "add_library(${package}::${package} INTERFACE IMPORTED)\n"
+         "set_target_properties(${package}::${package} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "
+         "${SOULSTRIDE_WEB_LIBRARIES}/include)\n")
+    set(${package}_DIR ${config})
+endforeach()
+
+# What the older standard library lacks; it comes before the library's own headers.
+add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/compat)
+# Its coroutines live under std::experimental, where this compiler finds them with a warning that they will move.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Damaged files are told apart by the JSON reader's exceptions.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Its last steps need node modules that Debian keeps there.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# The desktop build bakes the art; the page packs what it made.
+add_custom_target(baked)
+if(NOT EXISTS ${SOULSTRIDE_BAKED}/art)
+    message(FATAL_ERROR "No baked art in ${SOULSTRIDE_BAKED}; scripts/web bakes it with the desktop build.")
+endif()
+
+# Lays out a page in `folder`: our own HTML, CSS and script beside the program, its WebAssembly and its packed files.
+function(add_page target folder)
+    set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js)
+    file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
+         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder} OUTPUT_NAME soulstride SUFFIX .js
+                                               LINK_DEPENDS "${pre_js};${packed}")
+    target_link_options(${target} PRIVATE
+        -O2
+        -sUSE_SDL=0
+        -sENVIRONMENT=web
+        -sALLOW_MEMORY_GROWTH=1
+        -sINITIAL_MEMORY=64MB
+        -sFORCE_FILESYSTEM=1
+        -sEXIT_RUNTIME=0
+        -sEXPORTED_RUNTIME_METHODS=ccall
+        -lidbfs.js
+        "SHELL:--pre-js ${pre_js}"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/game/assets/data"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/text@/game/assets/text"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/audio/music@/game/assets/audio/music"
+        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/audio/sounds@/game/assets/audio/sounds"
+        "SHELL:--preload-file ${SOULSTRIDE_BAKED}@/game/baked")
+    file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+    add_custom_target(${target}_page ALL
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${folder}
+        DEPENDS ${target} ${page_files}
+        COMMENT "Laying out the page in ${folder}")
+endfunction()

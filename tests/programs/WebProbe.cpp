@@ -1,0 +1,83 @@
+// The game as the browser test plays it: the same program, which can also say where a named widget is on the page, so
+// that the test touches what a player would see there, through the page's own touches.
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Widget.h"
+#include "platform/Input.h"
+#include "scenes/Scenes.h"
+
+namespace soulstride {
+namespace {
+
+/// The first active widget on the path of object names, each below the one before, not always directly.
+Widget* Search(const Object& object, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const Object* child : object.Children()) {
+        if (!child->IsActive()) {
+            continue;
+        }
+        Widget* found = nullptr;
+        if (child->Name() == path.substr(0, slash)) {
+            found = slash == std::string_view::npos ? child->Get<Widget>() : Search(*child, path.substr(slash + 1));
+        }
+        if (found || (found = Search(*child, path))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+}  // namespace soulstride
+
+/// The middle of the widget in the canvas's pixels from the top left, as "x y", if a touch there reaches it; otherwise
+/// an empty text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_locate(const char* path) {
+    using namespace soulstride;
+    static std::string answer;
+    answer.clear();
+    Widget* widget = Search(TheStage().Root(), path);
+    if (!widget) {
+        return answer.c_str();
+    }
+    const Vec2 pixel = widget->ScreenRect().Center();
+    const Vec2 screen = TheInput().screenSize;
+    const Vec2 touch{pixel.x, screen.y - pixel.y};
+    const Widget* hit = Rect{{}, screen}.Contains(touch) ? TheInterface().HitTest(touch) : nullptr;
+    while (hit && hit != widget) {
+        hit = hit->ParentWidget();
+    }
+    if (hit) {
+        answer = std::to_string(pixel.x) + " " + std::to_string(pixel.y);
+    }
+    return answer.c_str();
+}
+
+/// The text that the widget shows, or an empty text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_text(const char* path) {
+    using namespace soulstride;
+    static std::string answer;
+    const Widget* widget = Search(TheStage().Root(), path);
+    const Text* text = widget ? widget->GetObject().GetInChildren<Text>() : nullptr;
+    answer = text ? text->GetText() : "";
+    return answer.c_str();
+}
+
+int main() {
+    using namespace soulstride;
+    return RunApplication(
+        "Soulstride",
+        [](const Device& device) {
+            auto engine = std::make_unique<Engine>(device);
+            StartGame();
+            return engine;
+        },
+        [](const Device&) { return std::string(); });
+}

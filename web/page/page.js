@@ -1,0 +1,139 @@
+// Starts the game: checks that the browser can run it, shows the loading, and hands the program its canvas.
+(function () {
+  'use strict';
+  const german = (navigator.language || '').toLowerCase().startsWith('de');
+  const TEXTS = {
+    loading: german ? 'Wird geladen …' : 'Loading …',
+    starting: german ? 'Wird gestartet …' : 'Starting …',
+    noWebGl: german
+      ? 'Dieser Browser kann das Spiel nicht zeigen: Ihm fehlt WebGL. Ein aktueller Browser mit eingeschalteter Grafikbeschleunigung kann es.'
+      : 'This browser can’t show the game: it lacks WebGL. A current browser with graphics acceleration turned on can.',
+    noWasm: german
+      ? 'Dieser Browser kann das Spiel nicht ausführen: Ihm fehlt WebAssembly.'
+      : 'This browser can’t run the game: it lacks WebAssembly.',
+    noMemory: german
+      ? 'Für das Spiel ist nicht genug Speicher frei. Schließe andere Tabs oder Apps und lade die Seite neu.'
+      : 'There isn’t enough free memory for the game. Close other tabs or apps and reload the page.',
+    noFiles: german
+      ? 'Die Dateien des Spiels konnten nicht geladen werden. Prüfe die Verbindung und lade die Seite neu.'
+      : 'The game’s files could not be loaded. Check the connection and reload the page.',
+    inUse: german
+      ? 'Das Spiel läuft schon in einem anderen Tab dieses Browsers. Spiele dort weiter, oder schließe ihn und lade diese Seite neu.'
+      : 'The game is already running in another tab of this browser. Play on there, or close it and reload this page.',
+    stopped: german
+      ? 'Das Spiel wurde wegen eines Fehlers beendet. Lade die Seite neu; dein Spielstand bleibt erhalten.'
+      : 'The game stopped because of an error. Reload the page; your progress is kept.',
+  };
+  // The memory that the program asks for at its start.
+  const FIRST_MEMORY_PAGES = (64 * 1024 * 1024) / 65536;
+
+  const cover = document.getElementById('cover');
+  const status = document.getElementById('status');
+  const filled = document.getElementById('filled');
+  const canvas = document.getElementById('canvas');
+
+  function fail(text) {
+    cover.classList.add('failed');
+    cover.style.display = 'flex';
+    status.textContent = text;
+  }
+
+  function canDraw() {
+    const probe = document.createElement('canvas');
+    return !!(probe.getContext('webgl') || probe.getContext('experimental-webgl'));
+  }
+
+  function hasMemory() {
+    try {
+      return !!new WebAssembly.Memory({ initial: FIRST_MEMORY_PAGES });
+    } catch (error) {
+      return false;
+    }
+  }
+
+  if (typeof WebAssembly !== 'object') {
+    return fail(TEXTS.noWasm);
+  }
+  if (!canDraw()) {
+    return fail(TEXTS.noWebGl);
+  }
+  if (!hasMemory()) {
+    return fail(TEXTS.noMemory);
+  }
+
+  // Kept unless the player clears it, rather than whenever the browser needs room.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().catch(function () {});
+  }
+  // The page has no menu of its own to open, and no text to select.
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick']) {
+    document.addEventListener(type, function (event) { event.preventDefault(); }, { passive: false });
+  }
+  document.addEventListener('touchmove', function (event) { event.preventDefault(); }, { passive: false });
+
+  // A browser lets a page sound only once a touch has ended or a key or button has been pressed, and a touch's start
+  // doesn't count. Each of these wakes the sound, unless the game has paused it.
+  function wakeSound() {
+    if (typeof AL !== 'object' || AL.paused || document.hidden) {
+      return;
+    }
+    for (const id in AL.contexts) {
+      if (AL.contexts[id].audioCtx.state === 'suspended') {
+        AL.contexts[id].audioCtx.resume().catch(function () {});
+      }
+    }
+  }
+  for (const type of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+    document.addEventListener(type, wakeSound, { capture: true, passive: true });
+  }
+
+  status.textContent = TEXTS.loading;
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) {
+      (text.startsWith('error') ? console.error : text.startsWith('warning') ? console.warn : console.info)(text);
+    },
+    setStatus: function (text) {
+      const parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (parts) {
+        filled.style.width = Math.min(100, (100 * Number(parts[1])) / Number(parts[2])) + '%';
+      } else if (!text) {
+        filled.style.width = '100%';
+        status.textContent = TEXTS.starting;
+      }
+    },
+    gameStarted: function () {
+      cover.style.display = 'none';
+      canvas.focus();
+      window.dispatchEvent(new Event('gamestarted'));
+    },
+    onAbort: function () {
+      fail(TEXTS.stopped);
+    },
+  };
+  function start() {
+    const program = document.createElement('script');
+    program.src = 'soulstride.js';
+    program.onerror = function () { fail(TEXTS.noFiles); };
+    document.body.appendChild(program);
+  }
+
+  // Two tabs on one storage would overwrite each other's saves: the second one leaves it alone. The lock is the
+  // browser's, held while this page lives and gone with it however it ends. A page being reloaded may still hold it
+  // for a moment, so the new one waits a little before it gives up.
+  function tellInUse() {
+    console.warn('warning: another tab is using the game\'s storage; this one leaves it alone');
+    fail(TEXTS.inUse);
+  }
+  if (navigator.locks && navigator.locks.request && AbortSignal.timeout) {
+    navigator.locks
+      .request('soulstride-data', { signal: AbortSignal.timeout(3000) }, function () {
+        start();
+        return new Promise(function () {});
+      })
+      .catch(tellInUse);
+  } else {
+    start();
+  }
+})();

@@ -1,0 +1,95 @@
+// Measures the browser build in headless Chromium on a phone-shaped page, and prints `name value` lines: the time from
+// opening the page to the title screen, what the first visit transfers (as a static host's gzip would send it), the
+// program's own work in each of the browser's frames, and the frames per second. Chromium here draws WebGL in
+// software, so the frame rate is a floor, not what a phone's graphics chip gives.
+import { spawn, execFileSync } from 'node:child_process';
+import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const PAGE = process.env.SOULSTRIDE_PAGE;
+const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'serve.py');
+const SECONDS_MEASURED = 20;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const report = (name, value) => console.log(`${name} ${Number(value.toFixed(2))}`);
+
+function quantile(values, share) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+
+const port = 40000 + Math.floor(Math.random() * 10000);
+const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: 'ignore' });
+await sleep(1000);
+const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const browser = await chromium.launch({
+  executablePath,
+  headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+});
+try {
+  const context = await browser.newContext({
+    viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  // Each file that the page fetched, measured on the disk as sent and as a static host's gzip would send it.
+  const fetched = new Set();
+  page.on('requestfinished', (request) => fetched.add(new URL(request.url()).pathname.slice(1) || 'index.html'));
+  const locate = (name) => page.evaluate((widget) =>
+    typeof Module === 'object' && Module.calledRun ? Module.ccall('soulstride_locate', 'string', ['string'], [widget]) : '', name);
+
+  const opened = Date.now();
+  await page.goto(`http://127.0.0.1:${port}/`);
+  while (!(await locate('Play'))) {
+    await sleep(20);
+  }
+  report('web_to_title_s', (Date.now() - opened) / 1000);
+  await sleep(500);
+  const files = [...fetched].map((name) => readFileSync(path.join(PAGE, name)));
+  report('web_first_visit_files', files.length);
+  report('web_first_visit_mb', files.reduce((sum, file) => sum + file.length, 0) / 1e6);
+  report('web_first_visit_gzip_mb', files.reduce((sum, file) => sum + gzipSync(file, { level: 6 }).length, 0) / 1e6);
+  report('web_program_gzip_mb', gzipSync(readFileSync(path.join(PAGE, 'soulstride.wasm')), { level: 6 }).length / 1e6);
+
+  const tapAt = async (x, y, seconds) => {
+    const client = await context.newCDPSession(page);
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await sleep(seconds * 1000);
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await client.detach();
+  };
+  const tap = async (name) => {
+    const [x, y] = (await locate(name)).split(' ').map(Number);
+    await tapAt(x / 2, y / 2, 0.05);
+    await sleep(500);
+  };
+  await tap('AcceptTerms');
+  await tap('Play');
+  await sleep(1500);
+  await tapAt(457, 206, 0.05);
+  await sleep(3000);
+
+  // Around each of the browser's frames: the program's whole frame, from its input to its last queued drawing.
+  await page.evaluate(() => {
+    window.frameWork = [];
+    Module.preMainLoop = () => { window.frameStart = performance.now(); };
+    Module.postMainLoop = () => { window.frameWork.push(performance.now() - window.frameStart); };
+  });
+  const started = Date.now();
+  while (Date.now() - started < SECONDS_MEASURED * 1000) {
+    await tapAt(457, 206, 1.5); // Runs, jumps and fights.
+    await sleep(500);
+  }
+  const work = await page.evaluate(() => window.frameWork);
+  report('web_frame_work_p50_ms', quantile(work, 0.5));
+  report('web_frame_work_p99_ms', quantile(work, 0.99));
+  report('web_frames_per_second', work.length / ((Date.now() - started) / 1000));
+  report('web_memory_mb', await page.evaluate(() => HEAP8.length / 1e6).catch(() => 0));
+} finally {
+  await browser.close();
+  server.kill();
+}
