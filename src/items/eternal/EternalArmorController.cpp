@@ -1,6 +1,8 @@
 #include "items/eternal/EternalArmorController.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
@@ -73,7 +75,9 @@ float EternalArmorController::Potential() const {
     const LargeNumber level = worlds.GetCurrentWorldLevel();
     const LargeNumber highest = Statistics::Instance()->GetLifetimeHighestWorldLevel(worlds.GetCurrentWorld());
     // Hard mode lends a world a level above its record, and the armor grows beyond its base for that run.
-    return highest > 0 ? (level / highest).ToFloat() : 1;
+    // Both levels are finite, so the ratio is too: past the float's range it stops at the largest float, since an
+    // infinite potential times a stat of 0 would be not-a-number, and that would reach the coins.
+    return highest > 0 ? std::min((level / highest).ToFloat(), std::numeric_limits<float>::max()) : 1;
 }
 
 LargeNumber EternalArmorController::LiveValue(EquipmentStats stat) const {

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <set>
 
 #include "core/ads/LocalAdService.h"
 #include "core/save/SaveSystem.h"
+#include "economy/coins/CoinController.h"
 #include "economy/properties/PlayerDamageProperty.h"
+#include "economy/wallet/CurrencyController.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/RandomSource.h"
 #include "items/equipment/EquipmentUI.h"
@@ -165,6 +167,34 @@ TEST(EternalArmor, InheritsByAffinityScalesWithPotentialAndSurvivesARestart) {
     EXPECT_EQ(armor()->Damage(), 800) << "hard mode lends a level above the record";
     WorldController::Instance()->ResetToLastLevel_Hardmode();
     EXPECT_EQ(armor()->Damage(), 100);
+}
+
+TEST(EternalArmor, AWorldFarAboveItsRecordLeavesCoinsANumberThroughASave) {
+    using testing::IsEmpty;
+    // A level as a save can hold it, and one at the end of the number range.
+    for (const LargeNumber level : {LargeNumber(1.2, 100), LargeNumber(1, 4'000'000'000'000'000'000)}) {
+        Rig rig;
+        SwitchOn(Feature::ETERNAL_ARMOR);
+        Gear::Wear(Gear::Piece(SWORD, ONE, {{CPS_FLAT, 80}})).SetAffinity(25);
+        Gear::Wear(Gear::Piece(SWORD, ONE));
+        // The base's coin value stays 0, and no potential may turn that into not-a-number.
+        WorldController::Instance()->ReduceWorldLevel(WorldName::FOREST, level);
+        const EternalArmorController& armor = *EternalArmorController::Instance();
+        EXPECT_EQ(armor.Coins(), 0) << level.ToString();
+        EXPECT_TRUE(armor.Cps().IsFinite() && armor.Cps() > 20) << level.ToString();
+        const LargeNumber coinValue = CoinController::Instance()->CoinValue();
+        ASSERT_TRUE(coinValue.IsFinite() && coinValue > 0) << level.ToString();
+
+        CurrencyController::Instance()->AddGold(coinValue * 3);
+        const LargeNumber coins = CurrencyController::Instance()->Coins();
+        SaveSystem::Instance()->Save();
+        rig.Restart();
+        EXPECT_THAT(rig.Errors(), IsEmpty()) << level.ToString();
+        // The armor's coins per second keep paying while the game loads again.
+        const LargeNumber loaded = CurrencyController::Instance()->Coins();
+        EXPECT_TRUE(loaded.IsFinite() && loaded >= coins) << level.ToString();
+        EXPECT_EQ(WorldController::Instance()->GetCurrentWorldLevel(), level) << level.ToString();
+    }
 }
 
 TEST(EternalArmor, MigrationResetsOnlyTheSouls) {
