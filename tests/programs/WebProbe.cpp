@@ -12,30 +12,7 @@
 #include "engine/widgets/Widget.h"
 #include "platform/Input.h"
 #include "scenes/Scenes.h"
-
-namespace soulstride {
-namespace {
-
-/// The first active widget on the path of object names, each below the one before, not always directly.
-Widget* Search(const Object& object, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    for (const Object* child : object.Children()) {
-        if (!child->IsActive()) {
-            continue;
-        }
-        Widget* found = nullptr;
-        if (child->Name() == path.substr(0, slash)) {
-            found = slash == std::string_view::npos ? child->Get<Widget>() : Search(*child, path.substr(slash + 1));
-        }
-        if (found || (found = Search(*child, path))) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-}  // namespace soulstride
+#include "support/WidgetPath.h"
 
 /// The middle of the widget in the canvas's pixels from the top left, as "x y", if a touch there reaches it; otherwise
 /// an empty text.
@@ -43,7 +20,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_locate(const char* path) 
     using namespace soulstride;
     static std::string answer;
     answer.clear();
-    Widget* widget = Search(TheStage().Root(), path);
+    Widget* widget = FindWidgetOnPath(TheStage().Root(), path);
     if (!widget) {
         return answer.c_str();
     }
@@ -64,7 +41,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_locate(const char* path) 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_text(const char* path) {
     using namespace soulstride;
     static std::string answer;
-    const Widget* widget = Search(TheStage().Root(), path);
+    const Widget* widget = FindWidgetOnPath(TheStage().Root(), path);
     const Text* text = widget ? widget->GetObject().GetInChildren<Text>() : nullptr;
     answer = text ? text->GetText() : "";
     return answer.c_str();

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "platform/Files.h"
 #include "scenes/Scenes.h"
+#include "support/WidgetPath.h"
 
 namespace soulstride {
 
@@ -28,23 +29,6 @@ std::filesystem::path MakeTemporaryFolder() {
 Fonts& SharedFonts() {
     static Fonts fonts(ProgramFolder() / "baked" / "fonts");
     return fonts;
-}
-
-Widget* Search(const Object& object, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    for (const Object* child : object.Children()) {
-        if (!child->IsActive()) {
-            continue;
-        }
-        Widget* found = nullptr;
-        if (child->Name() == path.substr(0, slash)) {
-            found = slash == std::string_view::npos ? child->Get<Widget>() : Search(*child, path.substr(slash + 1));
-        }
-        if (found || (found = Search(*child, path))) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -94,7 +78,7 @@ bool Rig::AdvanceUntil(const std::function<bool()>& condition, float timeout) {
 }
 
 Widget* Rig::FindWidget(const std::string& path) {
-    return Search(Root(), path);
+    return FindWidgetOnPath(Root(), path);
 }
 
 std::optional<Vec2> Rig::Reach(const std::string& path) {
