@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "platform/Input.h"
@@ -33,6 +34,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_locate(const char* path) 
     }
     if (hit) {
         answer = std::to_string(pixel.x) + " " + std::to_string(pixel.y);
+    }
+    return answer.c_str();
+}
+
+/// Each shown button below the widget, a line each, as "name left top width height" in the canvas's pixels from the
+/// top left; an empty text if there is no such widget.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_buttons(const char* path) {
+    using namespace soulstride;
+    static std::string answer;
+    answer.clear();
+    const Widget* widget = FindWidgetOnPath(TheStage().Root(), path);
+    if (!widget) {
+        return answer.c_str();
+    }
+    for (const Button* button : widget->GetObject().GetAllInChildren<Button>()) {
+        if (button->IsVisible()) {
+            const Rect area = button->ScreenRect();
+            answer += button->GetObject().Name() + " " + std::to_string(area.min.x) + " " + std::to_string(area.min.y) +
+                      " " + std::to_string(area.size.x) + " " + std::to_string(area.size.y) + "\n";
+        }
     }
     return answer.c_str();
 }

@@ -34,13 +34,25 @@ void CheckControl(const Widget& control, Vec2 screen) {
     }
 }
 
+/// The screens that a player sees the game on, in device pixels: phones held sideways from 16:9 to 21:9 and tablets at
+/// 4:3, each at a pixel ratio of 1 and of 3 (what lies between scales as they do), and the desktop's default window.
+const Vec2 SCREENS[] = {
+    {1280, 720},                // the desktop's window
+    {640, 360},  {1920, 1080},  // 16:9
+    {844, 390},  {2532, 1170},  // 19.5:9
+    {800, 360},  {2400, 1080},  // 20:9
+    {840, 360},  {2520, 1080},  // 21:9
+    {1024, 768}, {2048, 1536},  // 4:3
+};
+
 class ScreenLayout : public testing::TestWithParam<const Shot*> {};
 
 TEST_P(ScreenLayout, FitsInEveryLanguageAndShape) {
     for (const std::string locale : {"en", "de"}) {
         const auto rig = GetParam()->Stage({}, locale);
-        for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
-            SCOPED_TRACE(locale + " at width " + std::to_string(static_cast<int>(screen.x)));
+        for (const Vec2 screen : SCREENS) {
+            SCOPED_TRACE(locale + " at " + std::to_string(static_cast<int>(screen.x)) + " x " +
+                         std::to_string(static_cast<int>(screen.y)));
             rig->RawInput().screenSize = screen;
             TheInterface().LayOut();
             for (Widget* widget : rig->Root().GetAllInChildren<Widget>()) {

@@ -20,6 +20,7 @@
     inUse: german
       ? 'Das Spiel läuft schon in einem anderen Tab dieses Browsers. Spiele dort weiter, oder schließe ihn und lade diese Seite neu.'
       : 'The game is already running in another tab of this browser. Play on there, or close it and reload this page.',
+    turn: german ? 'Dreh das Gerät quer, um weiterzuspielen.' : 'Turn your device sideways to play on.',
     stopped: german
       ? 'Das Spiel wurde wegen eines Fehlers beendet. Lade die Seite neu; dein Spielstand bleibt erhalten.'
       : 'The game stopped because of an error. Reload the page; your progress is kept.',
@@ -87,6 +88,19 @@
     document.addEventListener(type, wakeSound, { capture: true, passive: true });
   }
 
+  // The game's screens are made to be held sideways. Held upright, the page shows how to turn it, and the program,
+  // which asks each frame, waits as it does while the page is hidden.
+  const turn = document.getElementById('turn');
+  document.getElementById('turn-text').textContent = TEXTS.turn;
+  const upright = window.matchMedia('(orientation: portrait)');
+  function showUpright() {
+    turn.hidden = !upright.matches;
+    if (window.Module) {
+      Module.upright = upright.matches;
+    }
+  }
+  upright.addEventListener('change', showUpright);
+
   status.textContent = TEXTS.loading;
   window.Module = {
     canvas: canvas,
@@ -112,6 +126,8 @@
       fail(TEXTS.stopped);
     },
   };
+  showUpright();
+
   function start() {
     const program = document.createElement('script');
     program.src = 'soulstride.js';

@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
+import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -246,3 +247,114 @@ for (const shape of SHAPES) {
     }
   });
 }
+
+// Phones held sideways from 16:9 to 21:9 and a 4:3 tablet, at pixel ratios 1 to 3, in CSS pixels.
+const PHONES = [
+  { name: '16x9-1', width: 640, height: 360, scale: 1 },
+  { name: '19.5x9-3', width: 844, height: 390, scale: 3 },
+  { name: '20x9-2', width: 915, height: 412, scale: 2 },
+  { name: '21x9-3', width: 840, height: 360, scale: 3 },
+  { name: '16x9-2', width: 960, height: 540, scale: 2 },
+  { name: '4x3-2', width: 1024, height: 768, scale: 2 },
+];
+
+/// Shapes the page as a device of that size and pixel ratio, and waits until the program draws to the new canvas.
+async function shape(player, client, phone) {
+  await client.send('Emulation.setDeviceMetricsOverride', {
+    width: phone.width, height: phone.height, deviceScaleFactor: phone.scale, mobile: true,
+    screenOrientation: phone.width > phone.height
+      ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 },
+  });
+  await player.page.waitForFunction((expected) => {
+    const canvas = document.getElementById('canvas');
+    return Math.abs(canvas.width - canvas.getBoundingClientRect().width * expected) <= 1;
+  }, phone.scale, { timeout: 10000 });
+  await sleep(1000);
+}
+
+/// A screenshot of the page as shaped: the browser's own, since the test driver's would put back its own shape.
+async function shapedShot(client, name) {
+  if (SHOTS) {
+    const { data } = await client.send('Page.captureScreenshot', { format: 'png' });
+    await writeFile(path.join(SHOTS, `${name}.png`), Buffer.from(data, 'base64'));
+  }
+}
+
+/// The HUD's buttons, each with where it lies in the canvas's pixels.
+async function hudButtons(player) {
+  return player.page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    const lines = ['Hud', 'FightControls']
+      .flatMap((path) => Module.ccall('soulstride_buttons', 'string', ['string'], [path]).split('\n'))
+      .filter(Boolean);
+    return {
+      canvas: { width: canvas.width, height: canvas.height },
+      box: { left: box.left, top: box.top, right: box.right, bottom: box.bottom },
+      page: { width: window.innerWidth, height: window.innerHeight },
+      buttons: lines.map((line) => {
+        const [name, left, top, width, height] = line.split(' ');
+        return { name, left: Number(left), top: Number(top), width: Number(width), height: Number(height) };
+      }),
+    };
+  });
+}
+
+test('fits the HUD on every phone shape, and waits while the phone is held upright', { timeout: 300000 }, async () => {
+  assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
+  const { server, url } = await serve();
+  const browser = await launch();
+  let player = null;
+  try {
+    const context = await browser.newContext(SHAPES[0].context);
+    player = new Player(await context.newPage(), true);
+    await player.open(url);
+    await player.tap('AcceptTerms');
+    await player.tap('Play');
+    await sleep(1500);
+    await player.hold({ x: 457, y: 206 }, 0.05); // Past the title.
+    await player.reach('MenuButton', 30);
+    const client = await context.newCDPSession(player.page);
+    for (const phone of PHONES) {
+      await shape(player, client, phone);
+      await shapedShot(client, `shape-${phone.name}`);
+      const seen = await hudButtons(player);
+      // The canvas lies inside the page, and the page's safe area is kept clear of it by the page's own layout.
+      assert.ok(seen.box.left >= 0 && seen.box.top >= 0 && seen.box.right <= seen.page.width + 0.5 &&
+        seen.box.bottom <= seen.page.height + 0.5, `${phone.name}: the canvas leaves the page`);
+      assert.ok(seen.buttons.some((button) => button.name === 'MenuButton'), `${phone.name}: no menu button`);
+      for (const button of seen.buttons) {
+        assert.ok(button.left >= -0.5 && button.top >= -0.5 && button.left + button.width <= seen.canvas.width + 0.5 &&
+          button.top + button.height <= seen.canvas.height + 0.5,
+          `${phone.name}: ${button.name} at ${button.left}, ${button.top} (${button.width} x ${button.height}) ` +
+          `leaves the canvas of ${seen.canvas.width} x ${seen.canvas.height}`);
+      }
+    }
+
+    // Held upright: the hint shows, and the game waits until it is turned back.
+    await client.send('Emulation.setDeviceMetricsOverride', {
+      width: 412, height: 915, deviceScaleFactor: 2, mobile: true,
+      screenOrientation: { type: 'portraitPrimary', angle: 0 },
+    });
+    await player.page.waitForFunction(() => !document.getElementById('turn').hidden && Module.upright === true,
+      null, { timeout: 10000 });
+    await sleep(500);
+    await shapedShot(client, 'shape-upright');
+    assert.match(await player.page.textContent('#turn-text'), /Turn your device sideways/);
+    // The program goes to the background as for a hidden page, which pauses the sound.
+    await player.page.waitForFunction(() => AL.paused === true, null, { timeout: 5000 });
+
+    await shape(player, client, PHONES[2]);
+    assert.ok(await player.page.evaluate(() => document.getElementById('turn').hidden), 'the hint stays');
+    await player.page.waitForFunction(() => AL.paused === false, null, { timeout: 5000 });
+    assert.ok(await openMenu(player, { x: 457, y: 206 }, 60), 'the game did not play on after being turned back');
+    await player.shot('shape-turned-back');
+    assert.deepEqual(player.errors, []);
+  } catch (error) {
+    await player?.shot('shape-failed');
+    throw error;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+});

@@ -1,5 +1,6 @@
-// The program in a browser page. The browser calls each frame; the page's visibility is the life cycle; the player's
-// files live in the browser's own storage, and a change to them counts only once it is handed there.
+// The program in a browser page. The browser calls each frame; the page's visibility and the way the phone is held
+// are the life cycle; the player's files live in the browser's own storage, and a change to them counts only once it
+// is handed there.
 
 #include "platform/Application.h"
 
@@ -49,6 +50,7 @@ struct Running {
     std::unique_ptr<Application> application;
     double lastFrame = 0;
     bool hidden = false;
+    bool away = false;
     int frameInterval = 0;
 };
 
@@ -89,14 +91,37 @@ void KeepFrameRate(Running& running) {
     }
 }
 
+/// The page says whether the phone is held upright: the game's screens are made to be held sideways.
+bool IsUpright() {
+    return EM_ASM_INT(return Module.upright ? 1 : 0;) != 0;
+}
+
+/// A hidden page, or a phone held upright, takes no frames and plays no sound; the game goes to the background as
+/// the desktop's does when its window is hidden, and comes back at once when both are over.
+void SetAway(Running& running, bool away) {
+    if (running.away == away) {
+        return;
+    }
+    running.away = away;
+    running.input.ReleaseAll();
+    // The game saves as it goes to the background; that is handed to the browser's storage at once, since a hidden
+    // page may be closed without another word.
+    running.application->SetSuspended(away);
+    if (away) {
+        Persist(running.files);
+    }
+    running.lastFrame = emscripten_get_now();  // The time away is paid as such, and is no part of a frame.
+}
+
 void Frame(void* data) {
     Running& running = *static_cast<Running*>(data);
     if (running.display->Pump(running.input) == Display::State::CLOSED) {
         emscripten_cancel_main_loop();
         return;
     }
+    SetAway(running, running.hidden || IsUpright());
     const double now = emscripten_get_now();
-    if (!running.hidden) {
+    if (!running.away) {
         running.application->Frame(static_cast<float>((now - running.lastFrame) / 1000));
         KeepFrameRate(running);
     }
@@ -108,18 +133,8 @@ void Frame(void* data) {
 
 EM_BOOL VisibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* data) {
     Running& running = *static_cast<Running*>(data);
-    if (running.hidden == static_cast<bool>(event->hidden)) {
-        return EM_FALSE;
-    }
     running.hidden = event->hidden;
-    running.input.ReleaseAll();
-    // The game saves as it goes to the background; that is handed to the browser's storage at once, since a hidden
-    // page may be closed without another word.
-    running.application->SetSuspended(running.hidden);
-    if (running.hidden) {
-        Persist(running.files);
-    }
-    running.lastFrame = emscripten_get_now();  // The time away is paid as such, and is no part of a frame.
+    SetAway(running, running.hidden || IsUpright());
     return EM_FALSE;
 }
 
