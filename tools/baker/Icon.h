@@ -11,8 +11,8 @@ struct IconLayout {
     std::string id;
     /// The icon's side in pixels.
     int side;
-    /// The share of the side that the element's longer edge fills, centred. A maskable icon keeps its drawing inside the
-    /// middle circle that every launcher's mask leaves whole.
+    /// The share of the side that the element's longer edge fills, centred. A maskable icon keeps its drawing inside
+    /// the middle circle that every launcher's mask leaves whole.
     double share;
     /// The square's background, as 0xRRGGBB.
     unsigned background;

@@ -6,8 +6,8 @@
 #include <stb/stb_image_write.h>
 
 #include <fstream>
-#include <string_view>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "Atlas.h"
 #include "Drawing.h"
