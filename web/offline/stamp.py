@@ -14,7 +14,7 @@ def main():
     files = {}
     version = hashlib.sha256()
     for path in sorted(folder.iterdir()):
-        if path.is_file() and path.name != WORKER:
+        if path.is_file() and path.name != WORKER and path.suffix != ".partial":
             digest = hashlib.sha256(path.read_bytes()).hexdigest()
             files[path.name] = digest
             version.update(f"{path.name}\0{digest}\0".encode())
