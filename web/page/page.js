@@ -157,9 +157,11 @@
       }
     }
     navigator.serviceWorker.register('worker.js').then(function (registration) {
-      if (decided || !registration.waiting || !navigator.serviceWorker.controller) {
+      if (decided || !registration || !registration.waiting || !navigator.serviceWorker.controller) {
         // Looks for a newer version, to be fetched beside this one while it plays and used at the next start.
-        registration.update().catch(function () {});
+        if (registration) {
+          registration.update().catch(function () {});
+        }
         return go();
       }
       decided = true;
