@@ -12,17 +12,21 @@ function hex(buffer) {
 }
 
 async function fetchChecked(cache, name) {
-  // Past any cache between us and the server, which may still hold the version before.
-  const response = await fetch(new Request(name, { cache: 'reload' }));
-  if (!response.ok) {
-    throw new Error(`${name}: ${response.status}`);
+  // The browser's own cache first, which at the first visit still holds what the page has just loaded, so that the
+  // files needn't cross the network twice; past it if what it holds is of another version.
+  for (const mode of ['default', 'reload']) {
+    const response = await fetch(new Request(name, { cache: mode }));
+    if (!response.ok) {
+      throw new Error(`${name}: ${response.status}`);
+    }
+    const body = await response.arrayBuffer();
+    // A server halfway through laying out the next version would otherwise mix the two.
+    if (hex(await crypto.subtle.digest('SHA-256', body)) === FILES[name]) {
+      await cache.put(name, new Response(body, { headers: response.headers }));
+      return;
+    }
   }
-  const body = await response.arrayBuffer();
-  // A server halfway through laying out the next version would otherwise mix the two.
-  if (hex(await crypto.subtle.digest('SHA-256', body)) !== FILES[name]) {
-    throw new Error(`${name} is not of version ${VERSION}`);
-  }
-  await cache.put(name, new Response(body, { headers: response.headers }));
+  throw new Error(`${name} is not of version ${VERSION}`);
 }
 
 self.addEventListener('install', (event) => {
