@@ -16,6 +16,21 @@ foreach(drawing ${drawings})
         COMMENT "Baking ${drawing}")
     list(APPEND sheets ${stem}.png)
 endforeach()
+# The page's icons: the title's winged gem on the page's own colour. The maskable one keeps it inside the safe circle.
+set(emblem ${CMAKE_SOURCE_DIR}/assets/art/ui/title.svg)
+set(icons ${CMAKE_BINARY_DIR}/icons)
+foreach(icon "icon-192;192;0.86" "icon-512;512;0.86" "icon-maskable-512;512;0.6")
+    list(GET icon 0 name)
+    list(GET icon 1 side)
+    list(GET icon 2 share)
+    add_custom_command(
+        OUTPUT ${icons}/${name}.png
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${icons}
+        COMMAND baker --icon ${emblem} emblem ${side} ${share} 140d1c ${icons}/${name}.png
+        DEPENDS baker ${emblem}
+        COMMENT "Drawing the page's ${name}")
+    list(APPEND sheets ${icons}/${name}.png)
+endforeach()
 add_custom_target(baked DEPENDS ${sheets})
 
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)

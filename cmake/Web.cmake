@@ -75,8 +75,14 @@ function(add_page target folder)
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/audio/sounds@/game/assets/audio/sounds"
         "SHELL:--preload-file ${SOULSTRIDE_BAKED}@/game/baked")
     file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+    set(icons ${SOULSTRIDE_BAKED}/../icons/icon-192.png ${SOULSTRIDE_BAKED}/../icons/icon-512.png
+              ${SOULSTRIDE_BAKED}/../icons/icon-maskable-512.png)
+    set(worker ${CMAKE_SOURCE_DIR}/web/offline/worker.js)
+    set(stamp ${CMAKE_SOURCE_DIR}/web/offline/stamp.py)
+    # The service worker comes last: its version is made from everything else in the folder.
     add_custom_target(${target}_page ALL
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${folder}
-        DEPENDS ${target} ${page_files}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${icons} ${folder}
+        COMMAND python3 ${stamp} ${worker} ${folder}
+        DEPENDS ${target} ${page_files} ${icons} ${worker} ${stamp}
         COMMENT "Laying out the page in ${folder}")
 endfunction()

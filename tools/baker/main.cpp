@@ -1,14 +1,17 @@
 // Bakes the top-level groups of an SVG file into one sheet: `baker IN.svg OUT_STEM` writes the atlas OUT_STEM.png and
-// its index OUT_STEM.json. docs/art.md describes the input.
+// its index OUT_STEM.json. docs/art.md describes the input. `baker --icon IN.svg ID SIDE SHARE RRGGBB OUT.png`
+// renders that element of the drawing as a square icon for the page.
 
 #include <fmt/core.h>
 #include <stb/stb_image_write.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "Atlas.h"
 #include "Drawing.h"
+#include "Icon.h"
 #include "Renderer.h"
 
 namespace soulstride {
@@ -97,9 +100,34 @@ void Bake(const std::filesystem::path& source, const std::string& stem) {
 }  // namespace
 }  // namespace soulstride
 
+namespace {
+
+int Icon(char** argv) {
+    soulstride::IconLayout layout{};
+    layout.id = argv[3];
+    layout.side = std::stoi(argv[4]);
+    layout.share = std::stod(argv[5]);
+    layout.background = static_cast<unsigned>(std::stoul(argv[6], nullptr, 16));
+    if (layout.side <= 0 || layout.share <= 0) {
+        throw std::invalid_argument("a bad side or share");
+    }
+    soulstride::WriteIcon(argv[2], layout, argv[7]);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 8 && std::string_view(argv[1]) == "--icon") {
+        try {
+            return Icon(argv);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "baker: {}: {}\n", argv[2], error.what());
+            return 1;
+        }
+    }
     if (argc != 3) {
-        fmt::print(stderr, "usage: baker IN.svg OUT_STEM\n");
+        fmt::print(stderr, "usage: baker IN.svg OUT_STEM, or baker --icon IN.svg ID SIDE SHARE RRGGBB OUT.png\n");
         return 2;
     }
     try {

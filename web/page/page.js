@@ -101,6 +101,18 @@
   }
   upright.addEventListener('change', showUpright);
 
+  // In a plain tab the browser's bars take part of a phone's screen: the first touch asks for all of it, which a
+  // browser allows only then. Opened from the home screen, the game has it already.
+  const ownWindow = window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
+  if (!ownWindow && document.documentElement.requestFullscreen) {
+    document.addEventListener('touchend', function askForScreen() {
+      document.removeEventListener('touchend', askForScreen, true);
+      document.documentElement.requestFullscreen({ navigationUI: 'hide' })
+        .then(function () { return screen.orientation && screen.orientation.lock('landscape'); })
+        .catch(function () {});
+    }, { capture: true, passive: true });
+  }
+
   status.textContent = TEXTS.loading;
   window.Module = {
     canvas: canvas,
@@ -128,6 +140,46 @@
   };
   showUpright();
 
+  // The service worker keeps the game for a start with no network. A version that it fetched since the last start
+  // waits until now, before anything of the game is loaded, takes over and reloads the page, so that the page and
+  // everything it loads are of that version. Where there are no service workers (plain http away from this machine,
+  // some private windows) the page loads from the network as before.
+  function takeNewestVersion(then) {
+    if (!('serviceWorker' in navigator)) {
+      return then();
+    }
+    let decided = false;
+    let replaced = false;
+    function go() {
+      if (!decided && !replaced) {
+        decided = true;
+        then();
+      }
+    }
+    navigator.serviceWorker.register('worker.js').then(function (registration) {
+      if (decided || !registration || !registration.waiting || !navigator.serviceWorker.controller) {
+        // Looks for a newer version, to be fetched beside this one while it plays and used at the next start.
+        if (registration) {
+          registration.update().catch(function () {});
+        }
+        return go();
+      }
+      decided = true;
+      navigator.serviceWorker.addEventListener('controllerchange', function () {
+        replaced = true;
+        location.reload();
+      });
+      registration.waiting.postMessage('take-over');
+      // Should the new version not take over after all, the one that serves this page still does.
+      setTimeout(function () { decided = false; go(); }, 5000);
+    }).catch(function (error) {
+      console.warn('warning: the game can\'t be kept for offline play: ' + error);
+      go();
+    });
+    // A worker that takes long to register never keeps the game from starting.
+    setTimeout(go, 3000);
+  }
+
   function start() {
     const program = document.createElement('script');
     program.src = 'soulstride.js';
@@ -145,11 +197,11 @@
   if (navigator.locks && navigator.locks.request && AbortSignal.timeout) {
     navigator.locks
       .request('soulstride-data', { signal: AbortSignal.timeout(3000) }, function () {
-        start();
+        takeNewestVersion(start);
         return new Promise(function () {});
       })
       .catch(tellInUse);
   } else {
-    start();
+    takeNewestVersion(start);
   }
 })();

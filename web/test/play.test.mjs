@@ -1,15 +1,19 @@
 // Plays the browser build in Chromium, as a phone by touch and as a desktop with a mouse: from the terms to a purchase,
-// and back after a reload, which keeps it. Any error on the page's console fails the test.
+// and back after a reload, which keeps it; then with no network after a first visit, and across an update to the next
+// version. Any error on the page's console fails the test.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
-const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'serve.py');
+const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
+const SERVER = path.join(WEB, 'serve.py');
 const SHOTS = process.env.SOULSTRIDE_SHOTS;
 
 const SHAPES = [
@@ -21,9 +25,8 @@ function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
-async function serve() {
-  const port = 20000 + Math.floor(Math.random() * 20000);
-  const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
+async function serve(folder = PAGE, port = 20000 + Math.floor(Math.random() * 20000)) {
+  const server = spawn('python3', [SERVER, folder, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
   for (let tries = 0; tries < 100; ++tries) {
     try {
       if ((await fetch(`http://127.0.0.1:${port}/`)).ok) {
@@ -356,5 +359,84 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
   } finally {
     await browser.close();
     server.kill();
+  }
+});
+
+/// The built page as the next version: its page and its program each carry a mark, and its worker a new version.
+function nextVersion() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soulstride-next-'));
+  fs.cpSync(PAGE, folder, { recursive: true });
+  const index = path.join(folder, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<head>', '<head>\n<meta name="build" content="next">'));
+  fs.appendFileSync(path.join(folder, 'soulstride.js'), '\nwindow.soulstrideBuild = "next";\n');
+  execFileSync('python3', [path.join(WEB, 'offline', 'stamp.py'), path.join(WEB, 'offline', 'worker.js'), folder]);
+  const version = /const VERSION = '(\w+)'/.exec(fs.readFileSync(path.join(folder, 'worker.js'), 'utf8'))[1];
+  return { folder, cache: `soulstride-${version}` };
+}
+
+async function waitFor(what, seconds, check) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(200)) {
+    if (await check()) {
+      return;
+    }
+  }
+  throw new Error(`${what} within ${seconds} s`);
+}
+
+test('starts with no network after a first visit, and moves whole to the next version', { timeout: 300000 }, async () => {
+  assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
+  const next = nextVersion();
+  let { server, url } = await serve();
+  const browser = await launch();
+  let player = null;
+  try {
+    const shape = SHAPES[0];
+    const context = await browser.newContext(shape.context);
+    player = new Player(await context.newPage(), shape.touch);
+    const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
+    // Past the title, into the first world: the program and its assets run.
+    const play = async () => {
+      await sleep(1500);
+      await player.hold(middle, 0.05);
+      await player.reach('MenuButton', 30);
+    };
+    await player.open(url);
+    await player.tap('AcceptTerms');
+    await player.tap('Play');
+    await play();
+    await player.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+
+    await context.setOffline(true);
+    await player.reload();
+    await sleep(1500);
+    await player.shot('offline-title');
+    await play();
+    await context.setOffline(false);
+
+    // The next version is served at the same address. A page still of the first finds it, keeps it for its next
+    // start, and at that start hands over to it whole.
+    server.kill();
+    ({ server } = await serve(next.folder, new URL(url).port));
+    await player.reload();
+    const waiting = () => player.page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting);
+    await waitFor('the next version was not fetched', 60, waiting);
+    await player.reload();
+    await waitFor('the next version did not take over', 30, () => player.page.evaluate(() => !!window.soulstrideBuild)
+      .catch(() => false));
+    await play();
+    const state = await player.page.evaluate(async () => ({
+      page: document.querySelector('meta[name="build"]')?.content,
+      program: window.soulstrideBuild,
+      caches: await caches.keys(),
+    }));
+    assert.deepEqual(state, { page: 'next', program: 'next', caches: [next.cache] });
+    assert.deepEqual(player.errors, []);
+  } catch (error) {
+    await player?.shot('offline-failed');
+    throw error;
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(next.folder, { recursive: true, force: true });
   }
 });

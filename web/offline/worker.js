@@ -1,0 +1,77 @@
+// Keeps one version of the game in the browser, so that it starts with no network. Every file of a version lives in
+// one cache named by that version, whose key is made from the files' contents, and is answered from there only: a page
+// never meets another version's program or assets. A new version is fetched beside the old one, checked file by file,
+// and takes over only when a page asks it to, before that page starts the game; then the old cache goes.
+'use strict';
+
+const CACHE = 'soulstride-' + VERSION;
+const SCOPE = new URL('./', self.location).pathname;
+
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+async function fetchChecked(cache, name) {
+  // The browser's own cache first, which at the first visit still holds what the page has just loaded, so that the
+  // files needn't cross the network twice; past it if what it holds is of another version.
+  for (const mode of ['default', 'reload']) {
+    const response = await fetch(new Request(name, { cache: mode }));
+    if (!response.ok) {
+      throw new Error(`${name}: ${response.status}`);
+    }
+    const body = await response.arrayBuffer();
+    // A server halfway through laying out the next version would otherwise mix the two.
+    if (hex(await crypto.subtle.digest('SHA-256', body)) === FILES[name]) {
+      await cache.put(name, new Response(body, { headers: response.headers }));
+      return;
+    }
+  }
+  throw new Error(`${name} is not of version ${VERSION}`);
+}
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    try {
+      await Promise.all(Object.keys(FILES).map((name) => fetchChecked(cache, name)));
+    } catch (error) {
+      // Half a version is no version: the next visit tries again.
+      await caches.delete(CACHE);
+      throw error;
+    }
+  })());
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') {
+    self.skipWaiting();
+  }
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('soulstride-') && name !== CACHE) {
+        await caches.delete(name);
+      }
+    }
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin || !url.pathname.startsWith(SCOPE)) {
+    return;
+  }
+  const name = url.pathname.slice(SCOPE.length) || 'index.html';
+  if (!Object.hasOwn(FILES, name)) {
+    return;
+  }
+  event.respondWith((async () => {
+    // Only a browser that cleared the cache to make room leaves it empty, and then the whole version comes anew.
+    const cached = await caches.open(CACHE).then((cache) => cache.match(name));
+    return cached || fetch(request);
+  })());
+});
