@@ -24,6 +24,8 @@ add_executable(soulstride_tests ${test_sources})
 target_link_libraries(soulstride_tests PRIVATE shots GTest::gmock GTest::gtest_main)
 set_source_files_properties(tests/platform/SoundDeviceTest.cpp
     PROPERTIES COMPILE_DEFINITIONS SOULSTRIDE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+set_source_files_properties(tests/core/save/DesktopSaveTest.cpp
+    PROPERTIES COMPILE_DEFINITIONS SOULSTRIDE_DESKTOP_SAVE="${CMAKE_SOURCE_DIR}/tests/core/save/desktop")
 
 # In the browser's build the same tests run under Node, through scripts/web --test.
 if(EMSCRIPTEN)
