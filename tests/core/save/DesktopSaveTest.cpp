@@ -16,6 +16,7 @@
 #include "progression/tree/WorldTreeController.h"
 #include "support/Rig.h"
 #include "support/Stages.h"
+#include "support/TimeZone.h"
 
 namespace soulstride {
 namespace {
@@ -27,6 +28,9 @@ const fs::path FIXTURE = SOULSTRIDE_DESKTOP_SAVE;
 /// The files under the data folder that the game writes; the lock and the kept copies are no part of a save.
 const fs::path SAVE = fs::path("data") / "saveData.bin";
 const fs::path PREFERENCES = PREFERENCES_FILE;
+/// A save gives its instants in local time, so the zone is that of the files: one half an hour off the hour, so that
+/// the offsets are written in full.
+constexpr const char* ZONE = "NST3:30";
 
 std::string Read(const fs::path& path) {
     const FileResult file = Files().Read(path);
@@ -35,6 +39,7 @@ std::string Read(const fs::path& path) {
 }
 
 TEST(DesktopSave, DISABLED_Make) {
+    const TimeZone zone(ZONE);
     Rig rig;
     MakeLateGame(rig);
     rig.Quit();  // Quitting saves.
@@ -45,6 +50,7 @@ TEST(DesktopSave, DISABLED_Make) {
 }
 
 TEST(DesktopSave, LoadsAndIsWrittenBackToTheByte) {
+    const TimeZone zone(ZONE);
     Rig rig(Rig::Start::EMPTY);
     fs::create_directories(rig.DataFolder() / "data");
     for (const fs::path& file : {SAVE, PREFERENCES}) {
