@@ -12,6 +12,7 @@
 
 #include "core/save/SaveSystem.h"
 #include "engine/data/Preferences.h"
+#include "engine/data/Record.h"
 #include "platform/Files.h"
 #include "progression/tree/WorldTreeController.h"
 #include "support/Rig.h"
@@ -42,7 +43,7 @@ TEST(DesktopSave, DISABLED_Make) {
     const TimeZone zone(ZONE);
     Rig rig;
     MakeLateGame(rig);
-    rig.Quit();  // Quitting saves.
+    SaveSystem::Instance()->Save();
     fs::create_directories(FIXTURE / "data");
     for (const fs::path& file : {SAVE, PREFERENCES}) {
         fs::copy_file(rig.DataFolder() / file, FIXTURE / file, fs::copy_options::overwrite_existing);
@@ -51,6 +52,12 @@ TEST(DesktopSave, DISABLED_Make) {
 
 TEST(DesktopSave, LoadsAndIsWrittenBackToTheByte) {
     const TimeZone zone(ZONE);
+    // Made again, the files must still be full: every class with a record that holds something.
+    SaveSystem::SaveData fixture;
+    ASSERT_EQ(FromJson(Read(FIXTURE / SAVE), fixture), std::nullopt);
+    for (const SaveSystem::Data& entry : fixture.dataList) {
+        EXPECT_NE(entry.json, "") << entry.componentName;
+    }
     Rig rig(Rig::Start::EMPTY);
     fs::create_directories(rig.DataFolder() / "data");
     for (const fs::path& file : {SAVE, PREFERENCES}) {
