@@ -1,49 +1,51 @@
 // This C library works out a long double's logarithm and power at the precision of a double only, while its long
-// double has four times a double's precision otherwise; the large numbers' powers lean on the longer one, so that an
+// double has twice a double's digits otherwise; the large numbers' powers lean on the longer one, so that an
 // exponent of thousands still leaves a mantissa exact to the last digits. These two take the library's places: the
 // linker takes a function from its library only where no object of the program has it.
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr long double LN2 = 0.693147180559945309417232121458176568L;
 constexpr long double LN10 = 2.30258509299404568401799145468436421L;
-constexpr long double SQRT_HALF = 0.707106781186547524400844362104849039L;
-/// A term smaller than that share of the sum no longer changes it.
-constexpr long double NEGLIGIBLE = 1e-36L;
+/// Enough terms of the exponential series for the small rest that `Exp` leaves, to the last bit of a long double.
+constexpr int TERMS = 10;
+/// The rest is halved that many times before the series and the result squared as often, so that the series is short.
+constexpr int HALVINGS = 8;
 
-/// The natural logarithm of a positive, finite number: its binary exponent, and the series of the inverse hyperbolic
-/// tangent for the rest, which lies between the square roots of a half and of two.
-long double Log(long double x) {
-    int exponent = 0;
-    long double rest = std::frexp(x, &exponent);
-    if (rest < SQRT_HALF) {
-        rest *= 2;
-        --exponent;
+/// The steps of the exponential series, 1/n, as multiplications: a long double's division is slow here.
+constexpr auto STEPS = [] {
+    std::array<long double, TERMS + 1> steps{};
+    for (int n = 1; n <= TERMS; ++n) {
+        steps[n] = 1.0L / n;
     }
-    const long double z = (rest - 1) / (rest + 1);
-    const long double square = z * z;
-    long double sum = 0;
-    long double power = z;
-    for (int n = 1; std::fabs(power) > NEGLIGIBLE * std::fabs(sum); n += 2, power *= square) {
-        sum += power / n;
-    }
-    return 2 * sum + exponent * LN2;
-}
+    return steps;
+}();
 
-/// e to a power small enough for the result to be finite: a whole number of doublings, and the series for the rest,
-/// which is at most half the logarithm of two.
+/// e to a power small enough for the result to be finite: a whole number of doublings, and the series for the rest.
 long double Exp(long double x) {
     const long double doublings = std::floor(x / LN2 + 0.5L);
-    const long double rest = x - doublings * LN2;
+    const long double rest = std::ldexp(x - doublings * LN2, -HALVINGS);
     long double sum = 1;
-    long double term = 1;
-    for (int n = 1; std::fabs(term) > NEGLIGIBLE; ++n) {
-        term *= rest / n;
-        sum += term;
+    for (int n = TERMS; n >= 1; --n) {
+        sum = 1 + rest * STEPS[n] * sum;
+    }
+    for (int i = 0; i < HALVINGS; ++i) {
+        sum *= sum;
     }
     return std::ldexp(sum, static_cast<int>(doublings));
+}
+
+/// The natural logarithm of a positive, finite number: its binary exponent, and for the rest the double's logarithm,
+/// made exact by one step of Halley's method, which triples the number of right digits.
+long double Log(long double x) {
+    int exponent = 0;
+    const long double rest = std::frexp(x, &exponent);
+    const long double guess = std::log(static_cast<double>(rest));
+    const long double power = Exp(guess);
+    return guess + 2 * (rest - power) / (rest + power) + exponent * LN2;
 }
 
 }  // namespace
