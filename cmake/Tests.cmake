@@ -1,4 +1,12 @@
-find_package(GTest REQUIRED)
+if(EMSCRIPTEN)
+    # The browser's compiler builds the tests once scripts/web --test has built GoogleTest for it.
+    find_package(GTest QUIET)
+    if(NOT GTest_FOUND)
+        return()
+    endif()
+else()
+    find_package(GTest REQUIRED)
+endif()
 
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(support STATIC ${support_sources})
@@ -16,6 +24,14 @@ add_executable(soulstride_tests ${test_sources})
 target_link_libraries(soulstride_tests PRIVATE shots GTest::gmock GTest::gtest_main)
 set_source_files_properties(tests/platform/SoundDeviceTest.cpp
     PROPERTIES COMPILE_DEFINITIONS SOULSTRIDE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+set_source_files_properties(tests/core/save/DesktopSaveTest.cpp
+    PROPERTIES COMPILE_DEFINITIONS SOULSTRIDE_DESKTOP_SAVE="${CMAKE_SOURCE_DIR}/tests/core/save/desktop")
+
+# In the browser's build the same tests run under Node, through scripts/web --test.
+if(EMSCRIPTEN)
+    add_node_program(soulstride_tests)
+    return()
+endif()
 
 enable_testing()
 include(GoogleTest)

@@ -4,12 +4,14 @@
 set(SOULSTRIDE_WEB_LIBRARIES "" CACHE PATH "Where scripts/web installed the libraries built for the browser")
 set(SOULSTRIDE_BAKED "" CACHE PATH "The desktop build's baked/ folder: the sheets of art and the fonts")
 set(SOULSTRIDE_PAGE "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is laid out")
+cmake_path(SET test_libraries NORMALIZE "${SOULSTRIDE_WEB_LIBRARIES}/../googletest/prefix")
+set(SOULSTRIDE_WEB_TEST_LIBRARIES ${test_libraries} CACHE PATH "Where scripts/web --test installed GoogleTest")
 if(NOT EXISTS ${SOULSTRIDE_WEB_LIBRARIES}/lib/pkgconfig/sdl2.pc)
     message(FATAL_ERROR "The libraries for the browser are missing; scripts/web builds them.")
 endif()
 
-list(APPEND CMAKE_FIND_ROOT_PATH ${SOULSTRIDE_WEB_LIBRARIES})
-list(APPEND CMAKE_PREFIX_PATH ${SOULSTRIDE_WEB_LIBRARIES})
+list(APPEND CMAKE_FIND_ROOT_PATH ${SOULSTRIDE_WEB_LIBRARIES} ${SOULSTRIDE_WEB_TEST_LIBRARIES})
+list(APPEND CMAKE_PREFIX_PATH ${SOULSTRIDE_WEB_LIBRARIES} ${SOULSTRIDE_WEB_TEST_LIBRARIES})
 set(ENV{PKG_CONFIG_LIBDIR} "${SOULSTRIDE_WEB_LIBRARIES}/lib/pkgconfig:${CMAKE_BINARY_DIR}/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 # The libraries are static, so each one's own dependencies are linked too.
@@ -37,6 +39,8 @@ endforeach()
 
 # What the older standard library lacks; it comes before the library's own headers.
 add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/compat)
+# And what its C library does less precisely than the desktop's: every program of this build links it.
+add_library(precise_math OBJECT ${CMAKE_SOURCE_DIR}/compat/precise_math.cpp)
 # Its coroutines live under std::experimental, where this compiler finds them with a warning that they will move.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Damaged files are told apart by the JSON reader's exceptions.
@@ -54,6 +58,7 @@ endif()
 # Lays out a page in `folder`: our own HTML, CSS and script beside the program, its WebAssembly and its packed files.
 function(add_page target folder)
     set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js)
+    target_link_libraries(${target} PRIVATE precise_math)
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
          ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder} OUTPUT_NAME soulstride SUFFIX .js
@@ -85,4 +90,27 @@ function(add_page target folder)
         COMMAND python3 ${stamp} ${worker} ${folder}
         DEPENDS ${target} ${page_files} ${icons} ${worker} ${stamp}
         COMMENT "Laying out the page in ${folder}")
+endfunction()
+
+# A program that Node runs rather than a page: the tests, and whatever else needs no display. It reads and writes the
+# real disk, as the desktop's does, so temporary folders work as there, and it finds `assets/` and `baked/` beside it
+# in `node/`. Its platform is our own small one: no window, no sound, one thread. Those objects define everything
+# that the page's variant does, so the linker never takes that one out of the platform's library.
+add_library(node_platform OBJECT ${CMAKE_SOURCE_DIR}/tests/support/node/Application.cpp)
+target_link_libraries(node_platform PRIVATE platform)
+set(node_folder ${CMAKE_BINARY_DIR}/node)
+file(MAKE_DIRECTORY ${node_folder})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${node_folder}/assets SYMBOLIC)
+file(CREATE_LINK ${SOULSTRIDE_BAKED} ${node_folder}/baked SYMBOLIC)
+function(add_node_program target)
+    target_link_libraries(${target} PRIVATE node_platform precise_math)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${node_folder} SUFFIX .js)
+    target_link_options(${target} PRIVATE
+        -O2
+        -sUSE_SDL=0
+        -sENVIRONMENT=node
+        -sNODERAWFS=1
+        -sALLOW_MEMORY_GROWTH=1
+        -sINITIAL_MEMORY=64MB
+        -sEXIT_RUNTIME=1)
 endfunction()

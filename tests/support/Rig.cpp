@@ -77,6 +77,16 @@ bool Rig::AdvanceUntil(const std::function<bool()>& condition, float timeout) {
     return true;
 }
 
+bool Rig::StepStillUntil(const std::function<bool()>& condition, int frames) {
+    for (; !condition(); --frames) {
+        if (frames <= 0) {
+            return false;
+        }
+        _engine->Update(0);
+    }
+    return true;
+}
+
 Widget* Rig::FindWidget(const std::string& path) {
     return FindWidgetOnPath(Root(), path);
 }

@@ -64,6 +64,9 @@ public:
     void Advance(float seconds);
     /// Steps until the condition holds; false if it doesn't within that many real seconds.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, float timeout = 60);
+    /// Runs frames that take no time, until the condition holds; false if it doesn't within that many frames. For
+    /// what must not change while it waits, as a save that is written back at once after its load.
+    [[nodiscard]] bool StepStillUntil(const std::function<bool()>& condition, int frames = 60);
 
     /// A visible widget by its object's name, or by names on the way to it ("Crafting/Smelt"); null if there is none.
     Widget* FindWidget(const std::string& path);

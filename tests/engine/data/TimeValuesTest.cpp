@@ -3,29 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
+
+#include "support/TimeZone.h"
 
 namespace soulstride {
 namespace {
-
-class TimeZone final {
-public:
-    explicit TimeZone(const char* rule) {
-        if (const char* before = std::getenv("TZ")) {
-            _before = before;
-        }
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        _before ? setenv("TZ", _before->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _before;
-};
 
 TEST(TimeValues, SpansHaveTheSavedForm) {
     const std::pair<double, const char*> cases[] = {{5, "00:00:05"},
