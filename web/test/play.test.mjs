@@ -178,12 +178,18 @@ function holdsPurchase(save) {
 }
 
 /// Plays on, by holding, until the menu opens: it can't during a fight, new equipment asks to be taken first, and the
-/// reward for the time away to be taken after a reload.
+/// reward for the time away to be taken after a reload. A hint that the game shows meanwhile, as the purse's when the
+/// coins first reach a hundred, is closed as a player would close it: it closes the menu as it opens, and while it
+/// shows the hero waits.
 async function openMenu(player, middle, seconds) {
   for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
     const accept = await player.locate('AcceptEquipment');
     if (accept) {
       await player.hold(accept, 2);
+    } else if (await player.locate('DismissHint')) {
+      await player.tap('DismissHint');
+    } else if (await player.locate('CloseMenu')) {
+      return true;
     } else if (await player.locate('OfflineContinue')) {
       await player.tap('OfflineContinue');
     } else if (await player.tryTap('MenuButton', 2)) {
@@ -360,6 +366,7 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
       }
       if (phone.insets) {
         // The menu's button lies in the top right corner, beside the inset: a touch where it is drawn opens the menu.
+        assert.equal(await player.locate('CloseMenu'), null, `${phone.name}: the menu is open already`);
         assert.ok(await openMenu(player, { x: phone.width / 2, y: phone.height / 2 }, 60), `${phone.name}: no menu`);
         assert.ok(await player.tryTap('CloseMenu', 5), `${phone.name}: the menu's button didn't open the menu`);
       }
