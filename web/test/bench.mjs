@@ -106,11 +106,11 @@ try {
   server.kill();
 }
 
-// The same play on the desktop, at the browser's frame rate, once the browser has stopped. A frame's work there is as
-// much as the browser's at the same rate, not at the desktop's own. Mesa's rasteriser in software would stall the
-// drawing whenever a glyph is written to a texture that the frame's drawing uses, which no graphics chip does, nor the
-// browser, whose WebGL only queues: it is told to draw nothing. OpenAL's output without a sound card plays nowhere,
-// so that the sound is decoded as in the browser.
+// The same play on the desktop, once the browser has stopped, at the browser's frame rate: a frame's work grows with
+// the time that it covers. Mesa's rasteriser in software would draw in the middle of a frame whenever a glyph is
+// written to a texture that the frame already uses, which the browser's WebGL, that only queues, never does; so Mesa
+// is told to draw nothing, and what is counted ends at the queuing, as in the browser. OpenAL's output that plays
+// nowhere stands in for a sound card, so that the sound is decoded as in the browser.
 if (DESKTOP_BENCH) {
   const output = execFileSync('xvfb-run',
     ['-a', '-s', '-screen 0 1920x1080x24', DESKTOP_BENCH, 'phone', String(Math.max(1, Math.round(framesPerSecond)))],
