@@ -366,9 +366,17 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
       }
       if (phone.insets) {
         // The menu's button lies in the top right corner, beside the inset: a touch where it is drawn opens the menu.
+        // During a fight it opens nothing, so the hero fights on between tries.
         assert.equal(await player.locate('CloseMenu'), null, `${phone.name}: the menu is open already`);
-        assert.ok(await openMenu(player, { x: phone.width / 2, y: phone.height / 2 }, 60), `${phone.name}: no menu`);
-        assert.ok(await player.tryTap('CloseMenu', 5), `${phone.name}: the menu's button didn't open the menu`);
+        const middle = { x: phone.width / 2, y: phone.height / 2 };
+        let opened = false;
+        for (const end = Date.now() + 120000; !opened && Date.now() < end;) {
+          opened = (await openMenu(player, middle, 30)) && (await player.tryTap('CloseMenu', 3));
+          if (!opened) {
+            await player.hold(middle, 3);
+          }
+        }
+        assert.ok(opened, `${phone.name}: the menu's button didn't open the menu`);
       }
     }
     await client.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
