@@ -1,6 +1,10 @@
-// Measures the game on a late save, and prints `name value` lines. It needs a display.
+// Measures the game on a late save, and prints `name value` lines. It needs a display. With `phone` it measures only
+// the frames of the browser benchmark's play, at the frames per second given after it, for the browser's to be set
+// beside.
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "Launches.h"
 #include "Stopwatch.h"
@@ -9,6 +13,7 @@
 #include "engine/data/Enums.h"
 #include "engine/scene/Clock.h"
 #include "platform/Display.h"
+#include "platform/SoundDevice.h"
 #include "support/Arena.h"
 #include "support/Bot.h"
 #include "support/Stages.h"
@@ -88,6 +93,53 @@ void MeasureFrames(Files& files) {
     Report("frame_p99_ms", std::max({run, fight, menu}));
 }
 
+/// The browser benchmark's play, on its screen and at its frame rate, counted as it counts the browser's frames: the
+/// game's update and the queuing of its drawing, not the renderer's presenting. A fresh game on a phone of 915 x 412
+/// points at two pixels a point, with sound, past the terms and the title, then holding the middle for 1.5 s of every
+/// 2 s. The frames are paced in real time, as the sound is played.
+void MeasurePhoneFrames(int framesPerSecond) {
+    constexpr Vec2 PHONE_PIXELS{1830, 824};
+    constexpr int CYCLES = 10;
+    constexpr float HELD_SECONDS = 1.5f;
+    constexpr float LET_GO_SECONDS = 0.5f;
+    std::string error;
+    setenv("SDL_RENDER_VSYNC", "0", 1);
+    const auto display = Display::Open("Soulstride", PHONE_PIXELS, error);
+    if (!display) {
+        throw std::runtime_error(error);
+    }
+    const auto sound = SoundDevice::Open();
+    UnsyncedFiles files;
+    Rig rig({.framesPerSecond = framesPerSecond,
+             .screenSize = display->Size(),
+             .tutorial = true,
+             .files = &files,
+             .display = display.get(),
+             .sound = sound.get()});
+    rig.drawing = true;
+    rig.Advance(3);
+    const Vec2 middle = rig.RawInput().screenSize / 2.0f;
+    const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / framesPerSecond;
+    auto due = std::chrono::steady_clock::now();
+    std::vector<double> samples;
+    const auto play = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * static_cast<float>(framesPerSecond)); ++i) {
+            samples.push_back(MillisecondsOf([&rig] { rig.Step(); }));
+            display->Present();
+            std::this_thread::sleep_until(due += frame);
+        }
+    };
+    for (int cycle = 0; cycle < CYCLES; ++cycle) {
+        rig.RawInput().FingerDown(1, middle);
+        play(HELD_SECONDS);
+        rig.RawInput().FingerUp(1, middle);
+        play(LET_GO_SECONDS);
+    }
+    Report("desktop_sound", sound ? 1 : 0);
+    Report("desktop_frame_work_p50_ms", Quantile(samples, 0.5));
+    Report("desktop_frame_work_p99_ms", Quantile(samples, 0.99));
+}
+
 double Launch(const std::string& mode) {
     const std::string command =
         fmt::format("exec '{}' {} 2>/dev/null", (ProgramFolder() / "soulstride_bench").string(), mode);
@@ -116,7 +168,10 @@ void MeasureLaunches(Rig& rig) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    if (const std::string_view mode = count > 1 ? arguments[1] : ""; !mode.empty()) {
+    if (const std::string_view mode = count > 1 ? arguments[1] : ""; mode == "phone") {
+        MeasurePhoneFrames(count > 2 ? std::max(1, std::atoi(arguments[2])) : 60);
+        return EXIT_SUCCESS;
+    } else if (!mode.empty()) {
         return mode == "empty" ? ShowEmptyWindow() : mode == "title" ? ShowTitleScreen() : TourTheWorlds();
     }
     UnsyncedFiles files;

@@ -1,9 +1,12 @@
 // The game as the browser test plays it: the same program, which can also say where a named widget is on the page, so
-// that the test touches what a player would see there, through the page's own touches.
+// that the test touches what a player would see there, through the page's own touches; and, for the benchmark, how long
+// the game's own work takes in each frame.
 
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
@@ -11,6 +14,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
+#include "platform/Display.h"
 #include "platform/Input.h"
 #include "scenes/Scenes.h"
 #include "support/WidgetPath.h"
@@ -68,12 +72,61 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_text(const char* path) {
     return answer.c_str();
 }
 
+namespace {
+
+/// The game's own work in each frame since the last look, in milliseconds: its update and the queuing of its drawing,
+/// as the desktop's benchmark counts it. The renderer's presenting is left out: it is the browser's work. Kept only
+/// once someone looks, so that a long test doesn't pile them up.
+std::vector<double> frameWork;
+bool isTiming = false;
+
+/// The engine, with each frame's own work timed.
+class TimedEngine final : public soulstride::Application {
+public:
+    explicit TimedEngine(const soulstride::Device& device) : _engine(device), _display(device.display) {}
+
+    void Frame(float realSeconds) override {
+        const double start = emscripten_get_now();
+        _engine.Update(realSeconds);
+        if (_display) {
+            _engine.Draw();
+        }
+        if (isTiming) {
+            frameWork.push_back(emscripten_get_now() - start);
+        }
+        if (_display) {
+            _display->Present();
+        }
+    }
+
+    void SetSuspended(bool suspended) override { _engine.SetSuspended(suspended); }
+    int TargetFrameRate() const override { return _engine.TargetFrameRate(); }
+
+private:
+    soulstride::Engine _engine;
+    soulstride::Display* _display;
+};
+
+}  // namespace
+
+/// The game's own work in each frame since the last call, in milliseconds, separated by spaces. The first call starts
+/// the timing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_frame_work() {
+    static std::string answer;
+    answer.clear();
+    isTiming = true;
+    for (const double milliseconds : std::exchange(frameWork, {})) {
+        answer += std::to_string(milliseconds) + " ";
+    }
+    return answer.c_str();
+}
+
 int main() {
     using namespace soulstride;
     return RunApplication(
         "Soulstride",
         [](const Device& device) {
-            auto engine = std::make_unique<Engine>(device);
+            auto engine = std::make_unique<TimedEngine>(device);
             StartGame();
             return engine;
         },

@@ -113,6 +113,28 @@
     }, { capture: true, passive: true });
   }
 
+  // SDL sizes the canvas's drawing buffer to the canvas's box times the pixel ratio, and maps a touch through that box,
+  // but it looks at the box only when the window changes size. The box also changes on its own: the safe-area insets
+  // appear once the page is laid out full screen, move as the phone turns, and some browsers set them only after the
+  // resize. A buffer left at the old size would be stretched into the new box, so each change of the box is handed
+  // to SDL as a resize of the window. Only a real change is: setting a canvas's size clears what it shows.
+  function fitBuffer() {
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    if (Math.trunc(box.width * ratio) !== canvas.width || Math.trunc(box.height * ratio) !== canvas.height) {
+      window.dispatchEvent(new Event('resize'));
+    }
+  }
+  if (window.ResizeObserver) {
+    const watch = new ResizeObserver(fitBuffer);
+    // Counted in the device's pixels, the box also changes with the pixel ratio, as when a page is zoomed.
+    try {
+      watch.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch (error) {
+      watch.observe(canvas);
+    }
+  }
+
   status.textContent = TEXTS.loading;
   window.Module = {
     canvas: canvas,

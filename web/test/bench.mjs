@@ -1,6 +1,7 @@
 // Measures the browser build in headless Chromium on a phone-shaped page, and prints `name value` lines: the time from
 // opening the page to the title screen, what the first visit transfers (as a static host's gzip would send it), the
-// program's own work in each of the browser's frames, and the frames per second. Chromium here draws WebGL in
+// program's whole frame and the game's own work in each of the browser's frames, and the frames per second; then the
+// game's own work on the desktop on the same play, and how the two compare. Chromium here draws WebGL in
 // software, so the frame rate is a floor, not what a phone's graphics chip gives.
 import { spawn, execFileSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
@@ -12,6 +13,8 @@ import { chromium } from 'playwright-core';
 const PAGE = process.env.SOULSTRIDE_PAGE;
 const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'serve.py');
 const SECONDS_MEASURED = 20;
+// The desktop's benchmark program, which measures the game's own work on the same play and screen.
+const DESKTOP_BENCH = process.env.SOULSTRIDE_DESKTOP_BENCH;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const report = (name, value) => console.log(`${name} ${Number(value.toFixed(2))}`);
@@ -21,6 +24,8 @@ function quantile(values, share) {
   return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 }
 
+let framesPerSecond = 0;
+let workP99 = 0;
 const port = 40000 + Math.floor(Math.random() * 10000);
 const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: 'ignore' });
 await sleep(1000);
@@ -73,23 +78,44 @@ try {
   await tapAt(457, 206, 0.05);
   await sleep(3000);
 
-  // Around each of the browser's frames: the program's whole frame, from its input to its last queued drawing.
+  // Around each of the browser's frames: the program's whole frame, from its input to the renderer's presenting. And
+  // within it the game's own work, its update and the queuing of its drawing, as the desktop's benchmark counts it.
   await page.evaluate(() => {
-    window.frameWork = [];
+    window.frames = [];
     Module.preMainLoop = () => { window.frameStart = performance.now(); };
-    Module.postMainLoop = () => { window.frameWork.push(performance.now() - window.frameStart); };
+    Module.postMainLoop = () => { window.frames.push(performance.now() - window.frameStart); };
+    Module.ccall('soulstride_frame_work', 'string', [], []);
   });
   const started = Date.now();
   while (Date.now() - started < SECONDS_MEASURED * 1000) {
     await tapAt(457, 206, 1.5); // Runs, jumps and fights.
     await sleep(500);
   }
-  const work = await page.evaluate(() => window.frameWork);
+  const frames = await page.evaluate(() => window.frames);
+  const work = (await page.evaluate(() => Module.ccall('soulstride_frame_work', 'string', [], [])))
+    .split(' ').filter(Boolean).map(Number);
+  framesPerSecond = frames.length / ((Date.now() - started) / 1000);
+  workP99 = quantile(work, 0.99);
+  report('web_frame_p99_ms', quantile(frames, 0.99));
   report('web_frame_work_p50_ms', quantile(work, 0.5));
-  report('web_frame_work_p99_ms', quantile(work, 0.99));
-  report('web_frames_per_second', work.length / ((Date.now() - started) / 1000));
+  report('web_frame_work_p99_ms', workP99);
+  report('web_frames_per_second', framesPerSecond);
   report('web_memory_mb', await page.evaluate(() => HEAP8.length / 1e6).catch(() => 0));
 } finally {
   await browser.close();
   server.kill();
+}
+
+// The same play on the desktop, once the browser has stopped, at the browser's frame rate: a frame's work grows with
+// the time that it covers. Mesa's rasteriser in software would draw in the middle of a frame whenever a glyph is
+// written to a texture that the frame already uses, which the browser's WebGL, that only queues, never does; so Mesa
+// is told to draw nothing, and what is counted ends at the queuing, as in the browser. OpenAL's output that plays
+// nowhere stands in for a sound card, so that the sound is decoded as in the browser.
+if (DESKTOP_BENCH) {
+  const output = execFileSync('xvfb-run',
+    ['-a', '-s', '-screen 0 1920x1080x24', DESKTOP_BENCH, 'phone', String(Math.max(1, Math.round(framesPerSecond)))],
+    { encoding: 'utf8', env: { ...process.env, GALLIUM_NOOP: 'true', ALSOFT_DRIVERS: 'null' } });
+  process.stdout.write(output);
+  const desktopP99 = Number(/^desktop_frame_work_p99_ms (\S+)$/m.exec(output)[1]);
+  report('web_to_desktop_frame_work_p99_ratio', workP99 / desktopP99);
 }

@@ -178,12 +178,18 @@ function holdsPurchase(save) {
 }
 
 /// Plays on, by holding, until the menu opens: it can't during a fight, new equipment asks to be taken first, and the
-/// reward for the time away to be taken after a reload.
+/// reward for the time away to be taken after a reload. A hint that the game shows meanwhile, as the purse's when the
+/// coins first reach a hundred, is closed as a player would close it: it closes the menu as it opens, and while it
+/// shows the hero waits.
 async function openMenu(player, middle, seconds) {
   for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
     const accept = await player.locate('AcceptEquipment');
     if (accept) {
       await player.hold(accept, 2);
+    } else if (await player.locate('DismissHint')) {
+      await player.tap('DismissHint');
+    } else if (await player.locate('CloseMenu')) {
+      return true;
     } else if (await player.locate('OfflineContinue')) {
       await player.tap('OfflineContinue');
     } else if (await player.tryTap('MenuButton', 2)) {
@@ -251,27 +257,53 @@ for (const shape of SHAPES) {
   });
 }
 
-// Phones held sideways from 16:9 to 21:9 and a 4:3 tablet, at pixel ratios 1 to 3, in CSS pixels.
+// Phones held sideways from 16:9 to 21:9 and a 4:3 tablet, at pixel ratios 1 to 3, in CSS pixels. One has a notch and
+// rounded corners, whose safe-area insets the page keeps the canvas clear of.
 const PHONES = [
   { name: '16x9-1', width: 640, height: 360, scale: 1 },
-  { name: '19.5x9-3', width: 844, height: 390, scale: 3 },
+  { name: '19.5x9-3', width: 844, height: 390, scale: 3, insets: { top: 0, right: 47, bottom: 21, left: 47 } },
   { name: '20x9-2', width: 915, height: 412, scale: 2 },
   { name: '21x9-3', width: 840, height: 360, scale: 3 },
   { name: '16x9-2', width: 960, height: 540, scale: 2 },
   { name: '4x3-2', width: 1024, height: 768, scale: 2 },
 ];
 
+/// The canvas's drawing buffer, and its box on the page.
+async function canvasSizes(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return { buffer: { width: canvas.width, height: canvas.height },
+      box: { left: box.left, top: box.top, width: box.width, height: box.height } };
+  });
+}
+
 /// Shapes the page as a device of that size and pixel ratio, and waits until the program draws to the new canvas.
+/// The insets come after the size, as a phone's do when it turns or goes full screen: the canvas's box changes
+/// without the window's.
 async function shape(player, client, phone) {
   await client.send('Emulation.setDeviceMetricsOverride', {
     width: phone.width, height: phone.height, deviceScaleFactor: phone.scale, mobile: true,
     screenOrientation: phone.width > phone.height
       ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 },
   });
-  await player.page.waitForFunction((expected) => {
-    const canvas = document.getElementById('canvas');
-    return Math.abs(canvas.width - canvas.getBoundingClientRect().width * expected) <= 1;
-  }, phone.scale, { timeout: 10000 });
+  await sleep(300);
+  await client.send('Emulation.setSafeAreaInsetsOverride', { insets: phone.insets ?? {} });
+  // The buffer follows the box at the pixel ratio, both ways, or the picture is stretched into the box.
+  const follows = (sizes) => Math.abs(sizes.buffer.width - sizes.box.width * phone.scale) <= 1 &&
+    Math.abs(sizes.buffer.height - sizes.box.height * phone.scale) <= 1;
+  let sizes = null;
+  for (const end = Date.now() + 10000; !(sizes && follows(sizes)) && Date.now() < end; await sleep(100)) {
+    sizes = await canvasSizes(player.page);
+  }
+  assert.ok(follows(sizes), `${phone.name}: the drawing buffer of ${sizes.buffer.width} x ${sizes.buffer.height} ` +
+    `doesn't follow the canvas's box of ${sizes.box.width} x ${sizes.box.height} at a pixel ratio of ${phone.scale}`);
+  if (phone.insets) {
+    const { left, top, width, height } = sizes.box;
+    assert.deepEqual([left, top, phone.width - left - width, phone.height - top - height],
+      [phone.insets.left, phone.insets.top, phone.insets.right, phone.insets.bottom],
+      `${phone.name}: the canvas doesn't keep clear of the insets`);
+  }
   await sleep(1000);
 }
 
@@ -332,7 +364,22 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
           `${phone.name}: ${button.name} at ${button.left}, ${button.top} (${button.width} x ${button.height}) ` +
           `leaves the canvas of ${seen.canvas.width} x ${seen.canvas.height}`);
       }
+      if (phone.insets) {
+        // The menu's button lies in the top right corner, beside the inset: a touch where it is drawn opens the menu.
+        // During a fight it opens nothing, so the hero fights on between tries.
+        assert.equal(await player.locate('CloseMenu'), null, `${phone.name}: the menu is open already`);
+        const middle = { x: phone.width / 2, y: phone.height / 2 };
+        let opened = false;
+        for (const end = Date.now() + 120000; !opened && Date.now() < end;) {
+          opened = (await openMenu(player, middle, 30)) && (await player.tryTap('CloseMenu', 3));
+          if (!opened) {
+            await player.hold(middle, 3);
+          }
+        }
+        assert.ok(opened, `${phone.name}: the menu's button didn't open the menu`);
+      }
     }
+    await client.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
 
     // Held upright: the hint shows, and the game waits until it is turned back.
     await client.send('Emulation.setDeviceMetricsOverride', {
