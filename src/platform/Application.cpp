@@ -65,6 +65,10 @@ bool HasSecondThread() {
     return true;
 }
 
+bool HasArrived(const std::filesystem::path& /*shipped*/) {
+    return true;
+}
+
 std::filesystem::path ProgramFolder() {
     return TakePath(SDL_GetBasePath());
 }
