@@ -1,11 +1,14 @@
 // Keeps one version of the game in the browser, so that it starts with no network. Every file of a version lives in
 // one cache named by that version, whose key is made from the files' contents, and is answered from there only: a page
 // never meets another version's program or assets. A new version is fetched beside the old one, checked file by file,
-// and takes over only when a page asks it to, before that page starts the game; then the old cache goes.
+// and takes over only when a page asks it to, before that page starts the game; then the old cache goes. The later
+// worlds' packs come into the same cache when the game first asks for them, or from an older version's cache where
+// they haven't changed, so that neither an install nor an update fetches them beside the page.
 'use strict';
 
 const CACHE = 'soulstride-' + VERSION;
 const SCOPE = new URL('./', self.location).pathname;
+const isLater = (name) => name.endsWith('.pack');
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
@@ -29,11 +32,27 @@ async function fetchChecked(cache, name) {
   throw new Error(`${name} is not of version ${VERSION}`);
 }
 
+// An older version's copy of a pack that is the same file is kept for this one.
+async function keepFromOlder(cache, name) {
+  for (const key of await caches.keys()) {
+    const old = key.startsWith('soulstride-') && key !== CACHE && (await (await caches.open(key)).match(name));
+    if (old) {
+      const body = await old.arrayBuffer();
+      if (hex(await crypto.subtle.digest('SHA-256', body)) === FILES[name]) {
+        await cache.put(name, new Response(body, { headers: old.headers }));
+        return;
+      }
+    }
+  }
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
     try {
-      await Promise.all(Object.keys(FILES).map((name) => fetchChecked(cache, name)));
+      const names = Object.keys(FILES);
+      await Promise.all(names.filter((name) => !isLater(name)).map((name) => fetchChecked(cache, name)));
+      await Promise.all(names.filter(isLater).map((name) => keepFromOlder(cache, name)));
     } catch (error) {
       // Half a version is no version: the next visit tries again.
       await caches.delete(CACHE);
@@ -43,8 +62,18 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('message', (event) => {
+  const name = event.data && event.data.keep;
   if (event.data === 'take-over') {
     self.skipWaiting();
+  } else if (typeof name === 'string' && isLater(name) && Object.hasOwn(FILES, name)) {
+    // A page of a first visit fetched the pack before this worker controlled it; the browser's own cache still holds
+    // it, so keeping it costs no second download.
+    event.waitUntil((async () => {
+      const cache = await caches.open(CACHE);
+      if (!(await cache.match(name))) {
+        await fetchChecked(cache, name).catch((error) => console.warn(`warning: ${error}`));
+      }
+    })());
   }
 });
 
@@ -71,7 +100,17 @@ self.addEventListener('fetch', (event) => {
   }
   event.respondWith((async () => {
     // Only a browser that cleared the cache to make room leaves it empty, and then the whole version comes anew.
-    const cached = await caches.open(CACHE).then((cache) => cache.match(name));
-    return cached || fetch(request);
+    const cache = await caches.open(CACHE);
+    const cached = await cache.match(name);
+    if (cached || !isLater(name)) {
+      return cached || fetch(request);
+    }
+    // A pack is kept as it first comes, checked like the rest; the page tries again if it is of another version.
+    try {
+      await fetchChecked(cache, name);
+      return await cache.match(name);
+    } catch (error) {
+      return new Response(null, { status: 503, statusText: String(error) });
+    }
   })());
 });
