@@ -23,7 +23,18 @@ function quantile(values, share) {
 }
 
 const port = 40000 + Math.floor(Math.random() * 10000);
-const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: 'ignore' });
+const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
+// Each file that the server sent whole, for the page or its service worker, with when it went, as its log tells; an
+// answer from the worker's cache or the browser's own, or a confirmation that a file is unchanged, crossed nothing.
+const crossed = [];
+server.stderr.setEncoding('utf8');
+server.stderr.on('data', (lines) => {
+  for (const [, name, status] of lines.matchAll(/"GET \/(\S*) HTTP\/[\d.]+" (\d{3})/g)) {
+    if (status === '200') {
+      crossed.push({ name: decodeURIComponent(name.split('?')[0]) || 'index.html', at: Date.now() });
+    }
+  }
+});
 await sleep(1000);
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const browser = await chromium.launch({
@@ -37,15 +48,6 @@ try {
     viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
-  // Each file that came over the network, for the page or its service worker, with when it came; an answer from the
-  // worker's cache, or the browser's own that a server confirmed unchanged, crossed nothing.
-  const crossed = [];
-  context.on('requestfinished', async (request) => {
-    const response = await request.response();
-    if (response && !response.fromServiceWorker() && response.status() === 200) {
-      crossed.push({ name: new URL(request.url()).pathname.slice(1) || 'index.html', at: Date.now() });
-    }
-  });
   // Measured on the disk as sent and as a static host's gzip would send it.
   const sizes = (until) => {
     const files = crossed.filter((file) => file.at <= until).map((file) => readFileSync(path.join(PAGE, file.name)));
