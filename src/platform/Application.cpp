@@ -69,6 +69,8 @@ bool HasArrived(const std::filesystem::path& /*shipped*/) {
     return true;
 }
 
+void FirstScreenShown() {}
+
 std::filesystem::path ProgramFolder() {
     return TakePath(SDL_GetBasePath());
 }

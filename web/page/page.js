@@ -137,8 +137,18 @@
       cover.style.display = 'none';
       canvas.focus();
       window.dispatchEvent(new Event('gamestarted'));
-      whenKept(Module.fetchLaterFiles);
+      // The program has its files now, and a first visit's worker may keep them from the browser's cache.
+      if (registering) {
+        registering.then(function (registration) {
+          if (registration && registration.installing) {
+            registration.installing.postMessage('loaded');
+          }
+        }).catch(function () {});
+      }
       setInterval(showWaiting, 200);
+    },
+    firstScreenShown: function () {
+      whenKept(Module.fetchLaterFiles);
     },
     onAbort: function () {
       fail(TEXTS.stopped);
@@ -177,6 +187,7 @@
   // waits until now, before anything of the game is loaded, takes over and reloads the page, so that the page and
   // everything it loads are of that version. Where there are no service workers (plain http away from this machine,
   // some private windows) the page loads from the network as before.
+  let registering = null;
   function takeNewestVersion(then) {
     if (!('serviceWorker' in navigator)) {
       return then();
@@ -189,7 +200,8 @@
         then();
       }
     }
-    navigator.serviceWorker.register('worker.js').then(function (registration) {
+    registering = navigator.serviceWorker.register('worker.js');
+    registering.then(function (registration) {
       if (decided || !registration || !registration.waiting || !navigator.serviceWorker.controller) {
         // Looks for a newer version, to be fetched beside this one while it plays and used at the next start.
         if (registration) {

@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Clock.h"
 #include "engine/text/Localization.h"
+#include "platform/Application.h"
 #include "progression/offline/OfflineProgressController.h"
 #include "run/movement/MovementController.h"
 #include "run/worlds/WorldController.h"
@@ -60,6 +61,7 @@ Routine GameManager::LoadTitleScene() {
     for (const auto load = TheStage().LoadScene(SceneIndex::TITLE); !load->isDone;) {
         co_await NextFrame{};
     }
+    FirstScreenShown();
     PlayerPreferences& preferences = *PlayerPreferences::Instance();
     if (preferences.IsFirstAppStart() || !preferences.AcceptedTermsAndConditions()) {
         preferences.Set_IsFirstAppStart(false);

@@ -149,6 +149,10 @@ bool HasArrived(const std::filesystem::path& shipped) {
     return EM_ASM_INT(return Module.hasArrived(UTF8ToString($0)) ? 1 : 0;, shipped.c_str()) != 0;
 }
 
+void FirstScreenShown() {
+    EM_ASM(Module.firstScreenShown && Module.firstScreenShown());
+}
+
 std::filesystem::path ProgramFolder() {
     return PROGRAM_FOLDER;
 }
