@@ -9,6 +9,14 @@
 const CACHE = 'soulstride-' + VERSION;
 const SCOPE = new URL('./', self.location).pathname;
 const isLater = (name) => name.endsWith('.pack');
+// On a first visit the page is still loading the program when this installs: fetched at once, its files would cross
+// the network twice. A first install waits until the page says that it has them, and so the browser's cache too, or
+// for a while at most.
+const FIRST_INSTALL_WAIT_MS = 30000;
+let pageLoaded;
+const pageHasLoaded = new Promise((resolve) => {
+  pageLoaded = resolve;
+});
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
@@ -48,6 +56,9 @@ async function keepFromOlder(cache, name) {
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
+    if (!(await caches.keys()).some((key) => key.startsWith('soulstride-'))) {
+      await Promise.race([pageHasLoaded, new Promise((resolve) => setTimeout(resolve, FIRST_INSTALL_WAIT_MS))]);
+    }
     const cache = await caches.open(CACHE);
     try {
       const names = Object.keys(FILES);
@@ -65,6 +76,8 @@ self.addEventListener('message', (event) => {
   const name = event.data && event.data.keep;
   if (event.data === 'take-over') {
     self.skipWaiting();
+  } else if (event.data === 'loaded') {
+    pageLoaded();
   } else if (typeof name === 'string' && isLater(name) && Object.hasOwn(FILES, name)) {
     // A page of a first visit fetched the pack before this worker controlled it; the browser's own cache still holds
     // it, so keeping it costs no second download.
