@@ -370,16 +370,19 @@ test('brings a later world when it is first needed, holding the curtain until th
   try {
     const shape = SHAPES[0];
     const context = await browser.newContext(shape.context);
-    // The coast's pack is held back until released; every pack that crosses the network is counted.
+    // The coast's pack is held back until released, and then fails once, as on a lost connection; every pack that
+    // crosses the network is counted.
     const crossed = [];
     let release;
     const held = new Promise((resolve) => { release = resolve; });
+    let coastTries = 0;
     await context.route('**/*.pack', async (route) => {
       const name = path.basename(new URL(route.request().url()).pathname);
-      crossed.push(name);
-      if (name === 'coast.pack') {
+      if (name === 'coast.pack' && ++coastTries === 1) {
         await held;
+        return route.abort('internetdisconnected');
       }
+      crossed.push(name);
       await route.continue();
     });
     player = new Player(await context.newPage(), shape.touch);
@@ -403,6 +406,9 @@ test('brings a later world when it is first needed, holding the curtain until th
     assert.deepEqual(await cover(), { shown: true, text: 'Loading the rest of the world …' });
     await player.shot('coast-waiting');
     release();
+    await waitFor('the lost connection was not told', 5, async () => (await cover()).text === 'This part of the game hasn’t been loaded yet. Connect to the internet to play on.');
+    assert.equal(await world(), '', 'the coast is shown with its pack lost');
+    await player.shot('coast-offline');
     await waitFor('the coast was not shown drawn', 30, async () => (await world()) === 'COAST drawn');
     await waitFor('the cover stayed', 2, async () => !(await cover()).shown);
     await player.shot('coast-arrived');
@@ -419,7 +425,8 @@ test('brings a later world when it is first needed, holding the curtain until th
     await waitFor('the world was not shown drawn', 30, async () => (await world()).endsWith(' drawn'));
     await waitFor('the later packs did not all come again', 60, () => player.page.evaluate(() => Module.allArrived()));
     assert.deepEqual(crossed, []);
-    assert.deepEqual(player.errors, []);
+    // The browser itself logs the pack that the lost connection failed, and nothing else may fail.
+    assert.deepEqual(player.errors.filter((error) => !/^Failed to load resource: .* 503/.test(error)), []);
   } catch (error) {
     await player?.shot('later-world-failed');
     throw error;
