@@ -370,16 +370,19 @@ test('brings a later world when it is first needed, holding the curtain until th
   try {
     const shape = SHAPES[0];
     const context = await browser.newContext(shape.context);
-    // The coast's pack is held back until released, and then fails once, as on a lost connection; every pack that
-    // crosses the network is counted.
+    // The coast's pack is held back until released, and then fails with every other pack while the connection is
+    // lost; every pack that crosses the network is counted.
     const crossed = [];
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     let coastTries = 0;
+    let lost = false;
     await context.route('**/*.pack', async (route) => {
       const name = path.basename(new URL(route.request().url()).pathname);
       if (name === 'coast.pack' && ++coastTries === 1) {
         await held;
+      }
+      if (lost) {
         return route.abort('internetdisconnected');
       }
       crossed.push(name);
@@ -405,10 +408,12 @@ test('brings a later world when it is first needed, holding the curtain until th
     }));
     assert.deepEqual(await cover(), { shown: true, text: 'Loading the rest of the world …' });
     await player.shot('coast-waiting');
+    lost = true;
     release();
     await waitFor('the lost connection was not told', 5, async () => (await cover()).text === 'This part of the game hasn’t been loaded yet. Connect to the internet to play on.');
-    assert.equal(await world(), '', 'the coast is shown with its pack lost');
     await player.shot('coast-offline');
+    assert.equal(await world(), '', 'the coast is shown with its pack lost');
+    lost = false;
     await waitFor('the coast was not shown drawn', 30, async () => (await world()) === 'COAST drawn');
     await waitFor('the cover stayed', 2, async () => !(await cover()).shown);
     await player.shot('coast-arrived');
