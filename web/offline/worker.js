@@ -118,10 +118,21 @@ self.addEventListener('fetch', (event) => {
     if (cached || !isLater(name)) {
       return cached || fetch(request);
     }
-    // A pack is kept as it first comes, checked like the rest; the page tries again if it is of another version.
+    // A pack goes on to the page as it comes, so that the page can show its progress, and is kept once the whole of
+    // it has been checked like the rest; the page checks it too, and tries again if it is of another version.
     try {
-      await fetchChecked(cache, name);
-      return await cache.match(name);
+      const response = await fetch(new Request(name, { cache: 'no-cache' }));
+      if (!response.ok) {
+        return response;
+      }
+      const [toPage, toKeep] = response.body.tee();
+      event.waitUntil((async () => {
+        const body = await new Response(toKeep).arrayBuffer();
+        if (hex(await crypto.subtle.digest('SHA-256', body)) === FILES[name]) {
+          await cache.put(name, new Response(body, { headers: response.headers }));
+        }
+      })().catch((error) => console.warn(`warning: ${name} was not kept: ${error}`)));
+      return new Response(toPage, { headers: response.headers });
     } catch (error) {
       return new Response(null, { status: 503, statusText: String(error) });
     }

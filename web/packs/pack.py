@@ -5,8 +5,10 @@ usage: pack.py LIST.json FIRST_FOLDER PAGE_FOLDER ROOT=FROM...
 
 Each ROOT=FROM maps a folder of the program's file system, such as assets/data, to where its files lie. What comes with
 the page is copied into FIRST_FOLDER, for the program's own packer. Each later pack is written into PAGE_FOLDER as
-NAME.pack, the files one after another, and packs.json there says where each one lies."""
+NAME.pack, the files one after another, and packs.json there says where each one lies and what each pack's digest is,
+so that a page never takes a pack of another version."""
 import fnmatch
+import hashlib
 import json
 import pathlib
 import shutil
@@ -36,15 +38,18 @@ def main():
         later.update(names)
         entries = []
         offset = 0
+        digest = hashlib.sha256()
         partial = page / f"{pack['name']}.pack.partial"
         with partial.open("wb") as out:
             for name in names:
                 body = files[name].read_bytes()
                 out.write(body)
+                digest.update(body)
                 entries.append({"path": name, "offset": offset, "size": len(body)})
                 offset += len(body)
         partial.replace(page / f"{pack['name']}.pack")
-        index.append({"name": pack["name"], "file": f"{pack['name']}.pack", "size": offset, "files": entries})
+        index.append({"name": pack["name"], "file": f"{pack['name']}.pack", "size": offset,
+                      "sha256": digest.hexdigest(), "files": entries})
     # Laid out anew, so that a file moved into a pack no longer comes with the page as well.
     shutil.rmtree(first, ignore_errors=True)
     for name, path in files.items():

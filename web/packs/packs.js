@@ -94,7 +94,20 @@
       if (pack.loaded !== pack.size) {
         throw new Error(pack.file + ' has ' + pack.loaded + ' of its ' + pack.size + ' bytes');
       }
-      return buffer;
+      // A server halfway through laying out the next version could hand out its pack. Plain http away from this
+      // machine has no digests; the size is all that is checked there.
+      if (!(self.crypto && crypto.subtle)) {
+        return buffer;
+      }
+      return crypto.subtle.digest('SHA-256', buffer).then(function (digest) {
+        var hex = Array.from(new Uint8Array(digest), function (byte) {
+          return byte.toString(16).padStart(2, '0');
+        }).join('');
+        if (hex !== pack.sha256) {
+          throw new Error(pack.file + ' is of another version');
+        }
+        return buffer;
+      });
     });
   }
 
