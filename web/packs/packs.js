@@ -111,11 +111,33 @@
     });
   }
 
+  // A pack that the service worker keeps is read from its cache directly, rather than streamed through the worker: a
+  // worker busy with that when the page reloads may hold up a new version's taking over. Its digest tells whether it
+  // is of this page's version.
+  function fromCache(pack) {
+    if (!self.caches) {
+      return Promise.resolve(null);
+    }
+    return caches.keys().then(function (keys) {
+      return keys.filter(function (key) { return key.startsWith('soulstride-'); }).reduce(function (found, key) {
+        return found.then(function (body) {
+          return body || caches.open(key).then(function (cache) {
+            return cache.match(pack.file);
+          }).then(function (response) {
+            return response ? receive(response, pack) : null;
+          }).catch(function () { return null; });
+        });
+      }, Promise.resolve(null));
+    }).catch(function () { return null; });
+  }
+
   function fetchPack(pack) {
     pack.state = 'coming';
     fetching++;
-    fetch(pack.file).then(function (response) {
-      return receive(response, pack);
+    fromCache(pack).then(function (body) {
+      return body || fetch(pack.file).then(function (response) {
+        return receive(response, pack);
+      });
     }).then(function (body) {
       land(pack, body);
       Module.offline = false;
