@@ -57,12 +57,28 @@ endif()
 
 # Lays out a page in `folder`: our own HTML, CSS and script beside the program, its WebAssembly and its packed files.
 function(add_page target folder)
-    set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js)
+    set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/packs/packs.js)
     target_link_libraries(${target} PRIVATE precise_math)
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
          ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
+    # What the title screen needs comes with the page; the rest follows in packs, one for each later world, while the
+    # game runs.
+    set(first ${CMAKE_BINARY_DIR}/packs/${target})
+    set(list ${CMAKE_SOURCE_DIR}/web/packs/packs.json)
+    set(packer ${CMAKE_SOURCE_DIR}/web/packs/pack.py)
+    file(MAKE_DIRECTORY ${folder})
+    add_custom_command(
+        OUTPUT ${first}.done
+        COMMAND python3 ${packer} ${list} ${first} ${folder} assets/data=${CMAKE_SOURCE_DIR}/assets/data
+                assets/text=${CMAKE_SOURCE_DIR}/assets/text assets/audio/music=${CMAKE_SOURCE_DIR}/assets/audio/music
+                assets/audio/sounds=${CMAKE_SOURCE_DIR}/assets/audio/sounds baked=${SOULSTRIDE_BAKED}
+        COMMAND ${CMAKE_COMMAND} -E touch ${first}.done
+        DEPENDS ${packed} ${list} ${packer}
+        COMMENT "Packing the files for ${folder}")
+    add_custom_target(${target}_packs DEPENDS ${first}.done)
+    add_dependencies(${target} ${target}_packs)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder} OUTPUT_NAME soulstride SUFFIX .js
-                                               LINK_DEPENDS "${pre_js};${packed}")
+                                               LINK_DEPENDS "${pre_js};${first}.done")
     target_link_options(${target} PRIVATE
         -O2
         -sUSE_SDL=0
@@ -73,12 +89,9 @@ function(add_page target folder)
         -sEXIT_RUNTIME=0
         -sEXPORTED_RUNTIME_METHODS=ccall
         -lidbfs.js
-        "SHELL:--pre-js ${pre_js}"
-        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/data@/game/assets/data"
-        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/text@/game/assets/text"
-        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/audio/music@/game/assets/audio/music"
-        "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/audio/sounds@/game/assets/audio/sounds"
-        "SHELL:--preload-file ${SOULSTRIDE_BAKED}@/game/baked")
+        "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
+        "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/packs/packs.js"
+        "SHELL:--preload-file ${first}@/game")
     file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
     set(icons ${SOULSTRIDE_BAKED}/../icons/icon-192.png ${SOULSTRIDE_BAKED}/../icons/icon-512.png
               ${SOULSTRIDE_BAKED}/../icons/icon-maskable-512.png)

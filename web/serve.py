@@ -10,6 +10,7 @@ TYPES = {
     ".css": "text/css; charset=utf-8",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
+    ".pack": "application/octet-stream",
     ".json": "application/json",
     ".png": "image/png",
     ".svg": "image/svg+xml",

@@ -65,6 +65,12 @@ bool HasSecondThread() {
     return true;
 }
 
+bool HasArrived(const std::filesystem::path& /*shipped*/) {
+    return true;
+}
+
+void FirstScreenShown() {}
+
 std::filesystem::path ProgramFolder() {
     return TakePath(SDL_GetBasePath());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/data/Enums.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Controls.h"
@@ -16,6 +17,9 @@
 #include "engine/widgets/Widget.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "run/worlds/World.h"
+#include "run/worlds/WorldController.h"
+#include "run/worlds/WorldManager.h"
 #include "scenes/Scenes.h"
 #include "support/WidgetPath.h"
 
@@ -117,6 +121,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_frame_work() {
     isTiming = true;
     for (const double milliseconds : std::exchange(frameWork, {})) {
         answer += std::to_string(milliseconds) + " ";
+    }
+    return answer.c_str();
+}
+
+/// Sends the hero to another world, by its name in the save ("COAST"), through the curtain as a portal would.
+extern "C" EMSCRIPTEN_KEEPALIVE void soulstride_change_world(const char* name) {
+    using namespace soulstride;
+    for (const WorldName world : EnumValues<WorldName>()) {
+        if (EnumName(world) == name) {
+            WorldController::Instance()->ChangeWorld(world, true);
+        }
+    }
+}
+
+/// The world being shown, and whether its farthest scenery has been drawn, as "COAST drawn"; an empty text before the
+/// game has a world.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_world() {
+    using namespace soulstride;
+    static std::string answer;
+    const auto* worlds = WorldController::Instance();
+    const World* world = worlds ? WorldManager::Instance()->GetWorld(worlds->GetCurrentWorld()) : nullptr;
+    answer.clear();
+    if (world && !worlds->IsLeavingWorld()) {
+        const bool drawn = world->sky && world->sky.Info()->sheet->texture;
+        answer = std::string(EnumName(worlds->GetCurrentWorld())) + (drawn ? " drawn" : " blank");
     }
     return answer.c_str();
 }

@@ -20,6 +20,10 @@
     inUse: german
       ? 'Das Spiel läuft schon in einem anderen Tab dieses Browsers. Spiele dort weiter, oder schließe ihn und lade diese Seite neu.'
       : 'The game is already running in another tab of this browser. Play on there, or close it and reload this page.',
+    coming: german ? 'Der Rest der Welt wird geladen …' : 'Loading the rest of the world …',
+    offline: german
+      ? 'Dieser Teil des Spiels ist noch nicht geladen. Verbinde das Gerät mit dem Internet, dann geht es weiter.'
+      : 'This part of the game hasn’t been loaded yet. Connect to the internet to play on.',
     turn: german ? 'Dreh das Gerät quer, um weiterzuspielen.' : 'Turn your device sideways to play on.',
     stopped: german
       ? 'Das Spiel wurde wegen eines Fehlers beendet. Lade die Seite neu; dein Spielstand bleibt erhalten.'
@@ -155,6 +159,18 @@
       cover.style.display = 'none';
       canvas.focus();
       window.dispatchEvent(new Event('gamestarted'));
+      // The program has its files now, and a first visit's worker may keep them from the browser's cache.
+      if (registering) {
+        registering.then(function (registration) {
+          if (registration && registration.installing) {
+            registration.installing.postMessage('loaded');
+          }
+        }).catch(function () {});
+      }
+      setInterval(showWaiting, 200);
+    },
+    firstScreenShown: function () {
+      whenKept(Module.fetchLaterFiles);
     },
     onAbort: function () {
       fail(TEXTS.stopped);
@@ -162,10 +178,38 @@
   };
   showUpright();
 
+  // The later worlds' files follow the title screen. Fetched once the service worker controls the page, they are kept
+  // for the next visit; a first visit's worker takes a moment to be ready.
+  function whenKept(then) {
+    if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) {
+      return then();
+    }
+    navigator.serviceWorker.addEventListener('controllerchange', then, { once: true });
+    setTimeout(then, 10000);
+  }
+
+  // While the game holds its curtain for files that are still coming, the cover tells why, with their progress.
+  let waiting = false;
+  function showWaiting() {
+    if (cover.classList.contains('failed')) {
+      return;
+    }
+    const waited = Module.waitedFor();
+    if (waited) {
+      filled.style.width = Math.round(100 * waited.share) + '%';
+      status.textContent = waited.offline ? TEXTS.offline : TEXTS.coming;
+      cover.style.display = 'flex';
+    } else if (waiting) {
+      cover.style.display = 'none';
+    }
+    waiting = !!waited;
+  }
+
   // The service worker keeps the game for a start with no network. A version that it fetched since the last start
   // waits until now, before anything of the game is loaded, takes over and reloads the page, so that the page and
   // everything it loads are of that version. Where there are no service workers (plain http away from this machine,
   // some private windows) the page loads from the network as before.
+  let registering = null;
   function takeNewestVersion(then) {
     if (!('serviceWorker' in navigator)) {
       return then();
@@ -178,7 +222,8 @@
         then();
       }
     }
-    navigator.serviceWorker.register('worker.js').then(function (registration) {
+    registering = navigator.serviceWorker.register('worker.js');
+    registering.then(function (registration) {
       if (decided || !registration || !registration.waiting || !navigator.serviceWorker.controller) {
         // Looks for a newer version, to be fetched beside this one while it plays and used at the next start.
         if (registration) {

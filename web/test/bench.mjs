@@ -1,7 +1,8 @@
 // Measures the browser build in headless Chromium on a phone-shaped page, and prints `name value` lines: the time from
-// opening the page to the title screen, what the first visit transfers (as a static host's gzip would send it), the
-// program's whole frame and the game's own work in each of the browser's frames, and the frames per second; then the
-// game's own work on the desktop on the same play, and how the two compare. Chromium here draws WebGL in
+// opening the page to the title screen, what crosses the network until then and in the whole first visit, with every
+// later pack and the service worker's own fetches (as a static host's gzip would send it), the program's whole frame
+// and the game's own work in each of the browser's frames, and the frames per second; then the game's own work on the
+// desktop on the same play, and how the two compare. Chromium here draws WebGL in
 // software, so the frame rate is a floor, not what a phone's graphics chip gives.
 import { spawn, execFileSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
@@ -27,7 +28,18 @@ function quantile(values, share) {
 let framesPerSecond = 0;
 let workP99 = 0;
 const port = 40000 + Math.floor(Math.random() * 10000);
-const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: 'ignore' });
+const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
+// Each file that the server sent whole, for the page or its service worker, with when it went, as its log tells; an
+// answer from the worker's cache or the browser's own, or a confirmation that a file is unchanged, crossed nothing.
+const crossed = [];
+server.stderr.setEncoding('utf8');
+server.stderr.on('data', (lines) => {
+  for (const [, name, status] of lines.matchAll(/"GET \/(\S*) HTTP\/[\d.]+" (\d{3})/g)) {
+    if (status === '200') {
+      crossed.push({ name: decodeURIComponent(name.split('?')[0]) || 'index.html', at: Date.now() });
+    }
+  }
+});
 await sleep(1000);
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const browser = await chromium.launch({
@@ -41,9 +53,15 @@ try {
     viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
   });
   const page = await context.newPage();
-  // Each file that the page fetched, measured on the disk as sent and as a static host's gzip would send it.
-  const fetched = new Set();
-  page.on('requestfinished', (request) => fetched.add(new URL(request.url()).pathname.slice(1) || 'index.html'));
+  // Measured on the disk as sent and as a static host's gzip would send it.
+  const sizes = (until) => {
+    const files = crossed.filter((file) => file.at <= until).map((file) => readFileSync(path.join(PAGE, file.name)));
+    return {
+      count: files.length,
+      mb: files.reduce((sum, file) => sum + file.length, 0) / 1e6,
+      gzipMb: files.reduce((sum, file) => sum + gzipSync(file, { level: 6 }).length, 0) / 1e6,
+    };
+  };
   const locate = (name) => page.evaluate((widget) =>
     typeof Module === 'object' && Module.calledRun ? Module.ccall('soulstride_locate', 'string', ['string'], [widget]) : '', name);
 
@@ -52,12 +70,20 @@ try {
   while (!(await locate('Play'))) {
     await sleep(20);
   }
-  report('web_to_title_s', (Date.now() - opened) / 1000);
-  await sleep(500);
-  const files = [...fetched].map((name) => readFileSync(path.join(PAGE, name)));
-  report('web_first_visit_files', files.length);
-  report('web_first_visit_mb', files.reduce((sum, file) => sum + file.length, 0) / 1e6);
-  report('web_first_visit_gzip_mb', files.reduce((sum, file) => sum + gzipSync(file, { level: 6 }).length, 0) / 1e6);
+  const title = Date.now();
+  report('web_to_title_s', (title - opened) / 1000);
+  const toTitle = sizes(title);
+  report('web_to_title_files', toTitle.count);
+  report('web_to_title_gzip_mb', toTitle.gzipMb);
+  // The rest of the first visit: the later worlds' packs, which follow the title, and the worker's keeping.
+  await page.waitForFunction(() => !Module.allArrived || Module.allArrived(), null, { timeout: 120000 });
+  await page.waitForFunction(() => !('serviceWorker' in navigator) || navigator.serviceWorker.controller, null,
+    { timeout: 60000 });
+  await sleep(1000);
+  const visit = sizes(Date.now());
+  report('web_first_visit_files', visit.count);
+  report('web_first_visit_mb', visit.mb);
+  report('web_first_visit_gzip_mb', visit.gzipMb);
   report('web_program_gzip_mb', gzipSync(readFileSync(path.join(PAGE, 'soulstride.wasm')), { level: 6 }).length / 1e6);
 
   const tapAt = async (x, y, seconds) => {

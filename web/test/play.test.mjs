@@ -409,6 +409,85 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
   }
 });
 
+test('brings a later world when it is first needed, holding the curtain until then, and keeps it', { timeout: 300000 }, async () => {
+  assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
+  const { server, url } = await serve();
+  const browser = await launch();
+  let player = null;
+  try {
+    const shape = SHAPES[0];
+    const context = await browser.newContext(shape.context);
+    // The coast's pack is held back until released, and then fails with every other pack while the connection is
+    // lost; every pack that crosses the network is counted.
+    const crossed = [];
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    let coastTries = 0;
+    let lost = false;
+    await context.route('**/*.pack', async (route) => {
+      const name = path.basename(new URL(route.request().url()).pathname);
+      if (name === 'coast.pack' && ++coastTries === 1) {
+        await held;
+      }
+      if (lost) {
+        return route.abort('internetdisconnected');
+      }
+      crossed.push(name);
+      await route.continue();
+    });
+    player = new Player(await context.newPage(), shape.touch);
+    const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
+    const world = () => player.page.evaluate(() => Module.ccall('soulstride_world', 'string', [], []));
+    await player.open(url);
+    await player.tap('AcceptTerms');
+    await player.tap('Play');
+    await sleep(1500);
+    await player.hold(middle, 0.05);
+    await player.reach('MenuButton', 30);
+    await player.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+
+    await player.page.evaluate(() => Module.ccall('soulstride_change_world', null, ['string'], ['COAST']));
+    await sleep(3000);
+    assert.equal(await world(), '', 'the coast is shown before its pack has come');
+    const cover = () => player.page.evaluate(() => ({
+      shown: document.getElementById('cover').style.display !== 'none',
+      text: document.getElementById('status').textContent,
+    }));
+    assert.deepEqual(await cover(), { shown: true, text: 'Loading the rest of the world …' });
+    await player.shot('coast-waiting');
+    lost = true;
+    release();
+    await waitFor('the lost connection was not told', 5, async () => (await cover()).text === 'This part of the game hasn’t been loaded yet. Connect to the internet to play on.');
+    await player.shot('coast-offline');
+    assert.equal(await world(), '', 'the coast is shown with its pack lost');
+    lost = false;
+    await waitFor('the coast was not shown drawn', 30, async () => (await world()) === 'COAST drawn');
+    await waitFor('the cover stayed', 2, async () => !(await cover()).shown);
+    await player.shot('coast-arrived');
+    await waitFor('the later packs were not kept', 60, () => packsKept(player.page));
+    // Each pack crossed the network once, the worker's keeping included.
+    const packs = JSON.parse(fs.readFileSync(path.join(PAGE, 'packs.json'), 'utf8')).packs.map((pack) => pack.file);
+    assert.deepEqual([...crossed].sort(), [...packs].sort());
+
+    // The next visit takes every pack from the service worker's cache.
+    crossed.length = 0;
+    await player.reload();
+    await sleep(1500);
+    await player.hold(middle, 0.05); // Past the title.
+    await waitFor('the world was not shown drawn', 30, async () => (await world()).endsWith(' drawn'));
+    await waitFor('the later packs did not all come again', 60, () => player.page.evaluate(() => Module.allArrived()));
+    assert.deepEqual(crossed, []);
+    // The browser itself logs the pack that the lost connection failed, and nothing else may fail.
+    assert.deepEqual(player.errors.filter((error) => !/^Failed to load resource: .* 503/.test(error)), []);
+  } catch (error) {
+    await player?.shot('later-world-failed');
+    throw error;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+});
+
 /// The built page as the next version: its page and its program each carry a mark, and its worker a new version.
 function nextVersion() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'soulstride-next-'));
@@ -419,6 +498,18 @@ function nextVersion() {
   execFileSync('python3', [path.join(WEB, 'offline', 'stamp.py'), path.join(WEB, 'offline', 'worker.js'), folder]);
   const version = /const VERSION = '(\w+)'/.exec(fs.readFileSync(path.join(folder, 'worker.js'), 'utf8'))[1];
   return { folder, cache: `soulstride-${version}` };
+}
+
+/// Whether the page's service worker keeps every later pack, for a start with no network.
+function packsKept(page) {
+  return page.evaluate(async () => {
+    const names = (await (await fetch('packs.json')).json()).packs.map((pack) => pack.file);
+    const kept = await Promise.all((await caches.keys()).map(async (key) => {
+      const cache = await caches.open(key);
+      return (await Promise.all(names.map((name) => cache.match(name)))).every(Boolean);
+    }));
+    return kept.includes(true);
+  });
 }
 
 async function waitFor(what, seconds, check) {
@@ -452,6 +543,7 @@ test('starts with no network after a first visit, and moves whole to the next ve
     await player.tap('Play');
     await play();
     await player.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+    await waitFor('the later packs were not kept', 60, () => packsKept(player.page));
 
     await context.setOffline(true);
     await player.reload();

@@ -5,10 +5,13 @@
 #include "core/settings/PlayerPreferences.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/TermsDialog.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Clock.h"
 #include "engine/text/Localization.h"
+#include "platform/Application.h"
 #include "progression/offline/OfflineProgressController.h"
 #include "run/movement/MovementController.h"
+#include "run/worlds/WorldController.h"
 #include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
@@ -58,6 +61,7 @@ Routine GameManager::LoadTitleScene() {
     for (const auto load = TheStage().LoadScene(SceneIndex::TITLE); !load->isDone;) {
         co_await NextFrame{};
     }
+    FirstScreenShown();
     PlayerPreferences& preferences = *PlayerPreferences::Instance();
     if (preferences.IsFirstAppStart() || !preferences.AcceptedTermsAndConditions()) {
         preferences.Set_IsFirstAppStart(false);
@@ -110,6 +114,12 @@ Routine GameManager::UnloadTitleScene() {
     do {
         co_await NextFrame{};
     } while (!unload->isDone);
+    // In a browser the figures, the icons and the saved world's scenery may still be on their way; the cover stays
+    // until they have come, so that the game never opens on a blank.
+    const auto* worlds = WorldController::Instance();
+    while (!Art().HasArrived("figures") || !Art().HasArrived("icons") || (worlds && worlds->IsLeavingWorld())) {
+        co_await NextFrame{};
+    }
     _loadingScreen.FadeIn();
     SetGameState(GameState::PLAYING);
 }

@@ -15,8 +15,17 @@ AudioSource::~AudioSource() {
 
 void AudioSource::Play(float fromSeconds) {
     Stop();
+    if (!IsRunning()) {
+        return;
+    }
+    if (!Sound().HasArrived(clip)) {
+        _state = State::PLAYING;
+        _waiting = true;
+        _position = fromSeconds;
+        return;
+    }
     const SoundClip& sound = Sound().Clip(clip);
-    if (sound.files.empty() || !IsRunning()) {
+    if (sound.files.empty()) {
         return;
     }
     _state = State::PLAYING;
@@ -32,6 +41,7 @@ void AudioSource::Play(float fromSeconds) {
 
 void AudioSource::Stop() {
     _state = State::STOPPED;
+    _waiting = false;
     if (_device) {
         _device->Stop(std::exchange(_voice, 0));
     }
@@ -60,7 +70,14 @@ float AudioSource::Length() const {
 }
 
 void AudioSource::LateTick() {
-    if (_state != State::PLAYING) {
+    if (_waiting && Sound().HasArrived(clip)) {
+        const bool paused = _state == State::PAUSED;
+        Play(_position);
+        if (paused) {
+            Pause();
+        }
+    }
+    if (_state != State::PLAYING || _waiting) {
         return;
     }
     _position += Time().RealDelta();

@@ -19,6 +19,7 @@ public:
     bool loop = false;
     bool mute = false;
 
+    /// A clip that is still on its way starts from there once it has come, unless it is stopped first.
     void Play(float fromSeconds = 0);
     void Stop();
     void Pause();
@@ -42,6 +43,8 @@ private:
     State _state = State::STOPPED;
     float _position = 0;
     float _length = 0;
+    /// Played or paused, with no voice yet: its file hasn't arrived.
+    bool _waiting = false;
 };
 
 }  // namespace soulstride

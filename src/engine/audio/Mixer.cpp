@@ -9,6 +9,7 @@
 #include "engine/data/Preferences.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/RandomSource.h"
+#include "platform/Application.h"
 #include "platform/SoundDevice.h"
 
 namespace soulstride {
@@ -62,7 +63,16 @@ float Mixer::Gain(SoundTrack track) const {
     return std::pow(10.0f, (master.decibels + own.decibels + TrimDecibels(track)) / 20);
 }
 
+bool Mixer::HasArrived(const std::string& name) const {
+    // Variants ship together with their first one.
+    return soulstride::HasArrived(_folder / (name + ".ogg")) && soulstride::HasArrived(_folder / (name + "_1.ogg"));
+}
+
 const SoundClip& Mixer::Clip(const std::string& name) {
+    static const SoundClip NOT_YET;
+    if (!_clips.contains(name) && !HasArrived(name)) {
+        return NOT_YET;
+    }
     const auto [entry, isNew] = _clips.try_emplace(name);
     SoundClip& clip = entry->second;
     if (!isNew) {

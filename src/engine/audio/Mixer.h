@@ -36,8 +36,11 @@ public:
     /// every group's decibels, all the way up, and stays below 1 there.
     float Gain(SoundTrack track) const;
 
-    /// "sounds/coin" is `coin.ogg`, or `coin_1.ogg`, `coin_2.ogg` and so on. A missing one logs an error, once.
+    /// "sounds/coin" is `coin.ogg`, or `coin_1.ogg`, `coin_2.ogg` and so on. A missing one logs an error, once. One
+    /// that hasn't arrived yet has no files, and is looked up again when next asked for.
     const SoundClip& Clip(const std::string& name);
+    /// False while the clip's file is still on its way to the program.
+    bool HasArrived(const std::string& name) const;
     SoundDevice* Device() const { return _device; }
 
 private:

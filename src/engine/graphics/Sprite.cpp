@@ -86,7 +86,7 @@ const SpriteInfo* ArtLibrary::FindSprite(std::string_view name) {
 
 void ArtLibrary::Prepare(Sprite sprite) {
     Sheet* sheet = sprite ? sprite.Info()->sheet : nullptr;
-    if (_display && sheet && !sheet->texture && !sheet->coming.valid() && !sheet->broken) {
+    if (_display && sheet && !sheet->texture && !sheet->coming.valid() && !sheet->broken && HasArrived(*sheet)) {
         // Without a second thread the picture is decoded when it is first drawn.
         const auto policy = HasSecondThread() ? std::launch::async : std::launch::deferred;
         sheet->coming = std::async(policy, &Display::Decode, _folder / (sheet->name + ".png"), false);
@@ -95,7 +95,7 @@ void ArtLibrary::Prepare(Sprite sprite) {
 
 Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
     std::unique_ptr<Texture>& texture = silhouette ? sheet.silhouette : sheet.texture;
-    if (!texture && !sheet.broken) {
+    if (!texture && !sheet.broken && HasArrived(sheet)) {
         // Scenery is drawn first in a frame, so a left world's can go before the next one's comes in.
         std::ranges::for_each(std::views::values(_sheets), ReleaseIfLargeAndUnused);
         const std::filesystem::path file = _folder / (sheet.name + ".png");
@@ -109,6 +109,14 @@ Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
     }
     sheet.wasDrawn = true;
     return texture.get();
+}
+
+bool ArtLibrary::HasArrived(const Sheet& sheet) const {
+    return soulstride::HasArrived(_folder / (sheet.name + ".png"));
+}
+
+bool ArtLibrary::HasArrived(std::string_view folder) const {
+    return soulstride::HasArrived(_folder / folder);
 }
 
 void ArtLibrary::ReleaseUnused() {

@@ -103,8 +103,12 @@ public:
     /// Starts reading the picture of the sprite's sheet on another thread, so that its first drawing only has to hand
     /// it to the renderer. Without a display it does nothing.
     void Prepare(Sprite sprite);
-    /// Null if the picture can't be loaded.
+    /// Null if the picture can't be loaded, or hasn't arrived yet.
     Texture* TextureOf(Sheet& sheet, bool silhouette);
+    /// False while the sheet's picture is still on its way to the program.
+    bool HasArrived(const Sheet& sheet) const;
+    /// Of every sheet in a folder of the art, such as "figures".
+    bool HasArrived(std::string_view folder) const;
     /// Called before each drawn frame. Frees scenery that has gone out of sight, such as a left world's.
     void ReleaseUnused();
 

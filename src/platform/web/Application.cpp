@@ -144,6 +144,15 @@ bool HasSecondThread() {
     return false;
 }
 
+// The page's pack script knows what is still on its way.
+bool HasArrived(const std::filesystem::path& shipped) {
+    return EM_ASM_INT(return Module.hasArrived(UTF8ToString($0)) ? 1 : 0;, shipped.c_str()) != 0;
+}
+
+void FirstScreenShown() {
+    EM_ASM(Module.firstScreenShown && Module.firstScreenShown());
+}
+
 std::filesystem::path ProgramFolder() {
     return PROGRAM_FOLDER;
 }

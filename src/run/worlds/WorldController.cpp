@@ -1,9 +1,15 @@
 #include "run/worlds/WorldController.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
 #include "core/startup/ScreenFade.h"
 #include "economy/statistics/Statistics.h"
+#include "engine/audio/Mixer.h"
+#include "engine/data/Enums.h"
+#include "engine/graphics/Sprite.h"
 #include "progression/tree/GraphManager.h"
 #include "progression/tree/NodeEffects.h"
 #include "run/hero/Player.h"
@@ -22,6 +28,18 @@ void PrepareArt(const World& world) {
     for (const World::SceneryLayer& layer : world.scenery) {
         Art().Prepare(layer.sprite);
     }
+}
+
+/// Whether the world's pictures and music are at hand. In a browser a later world's come while the game runs, and the
+/// curtain stays down until they have: a world is never shown without its scenery, nor entered in silence.
+bool HasArrived(WorldName name, const World& world) {
+    const auto drawn = [](const Sprite& sprite) { return !sprite || Art().HasArrived(*sprite.Info()->sheet); };
+    std::string terrain(EnumName(name));
+    std::ranges::transform(terrain, terrain.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return drawn(world.sky) &&
+           std::ranges::all_of(world.scenery, [&](const World::SceneryLayer& layer) { return drawn(layer.sprite); }) &&
+           Art().HasArrived(Art().FindSheet("terrain/" + terrain)) && Sound().HasArrived(world.worldMusic) &&
+           Sound().HasArrived(world.combatMusic);
 }
 
 }  // namespace
@@ -117,6 +135,9 @@ Routine WorldController::Change(WorldName worldName, bool useFading) {
         for (fade->FadeOut(); fade->IsFading();) {
             co_await NextFrame{};
         }
+    }
+    while (!HasArrived(worldName, *Current())) {
+        co_await NextFrame{};
     }
     Arrive(worldName);
     _isLeaving = false;

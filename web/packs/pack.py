@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Splits the program's files into what comes with the page and the packs that follow while the game runs.
+
+usage: pack.py LIST.json FIRST_FOLDER PAGE_FOLDER ROOT=FROM...
+
+Each ROOT=FROM maps a folder of the program's file system, such as assets/data, to where its files lie. What comes with
+the page is copied into FIRST_FOLDER, for the program's own packer. Each later pack is written into PAGE_FOLDER as
+NAME.pack, the files one after another, and packs.json there says where each one lies and what each pack's digest is,
+so that a page never takes a pack of another version."""
+import fnmatch
+import hashlib
+import json
+import pathlib
+import shutil
+import sys
+
+
+def files_of(roots):
+    found = {}
+    for root, source in roots:
+        for path in sorted(pathlib.Path(source).rglob("*")):
+            if path.is_file():
+                found[f"{root}/{path.relative_to(source).as_posix()}"] = path
+    return found
+
+
+def main():
+    listing = json.loads(pathlib.Path(sys.argv[1]).read_text())
+    first, page = pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    files = files_of(argument.split("=", 1) for argument in sys.argv[4:])
+    later = set()
+    index = []
+    for pack in listing["packs"]:
+        names = [name for name in files if name not in later and name not in listing["withPage"] and
+                 any(fnmatch.fnmatchcase(name, pattern) for pattern in pack["files"])]
+        if not names:
+            sys.exit(f"pack.py: the pack {pack['name']} has no files")
+        later.update(names)
+        entries = []
+        offset = 0
+        digest = hashlib.sha256()
+        partial = page / f"{pack['name']}.pack.partial"
+        with partial.open("wb") as out:
+            for name in names:
+                body = files[name].read_bytes()
+                out.write(body)
+                digest.update(body)
+                entries.append({"path": name, "offset": offset, "size": len(body)})
+                offset += len(body)
+        partial.replace(page / f"{pack['name']}.pack")
+        index.append({"name": pack["name"], "file": f"{pack['name']}.pack", "size": offset,
+                      "sha256": digest.hexdigest(), "files": entries})
+    # Laid out anew, so that a file moved into a pack no longer comes with the page as well.
+    shutil.rmtree(first, ignore_errors=True)
+    for name, path in files.items():
+        if name not in later:
+            target = first / name
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(path, target)
+    (page / "packs.json").write_text(json.dumps({"packs": index}, separators=(",", ":")))
+
+
+if __name__ == "__main__":
+    main()
