@@ -1,9 +1,6 @@
 if(EMSCRIPTEN)
-    # The browser's compiler builds the tests once scripts/web --test has built GoogleTest for it.
+    # The browser's compiler builds the tests once scripts/web --test has built GoogleTest for it; the bot needs none.
     find_package(GTest QUIET)
-    if(NOT GTest_FOUND)
-        return()
-    endif()
 else()
     find_package(GTest REQUIRED)
 endif()
@@ -13,6 +10,20 @@ add_library(support STATIC ${support_sources})
 target_include_directories(support PUBLIC tests)
 target_link_libraries(support PUBLIC game)
 add_dependencies(support baked)
+
+add_executable(soulstride_playthrough tests/programs/Playthrough.cpp)
+target_link_libraries(soulstride_playthrough PRIVATE support)
+if(EMSCRIPTEN)
+    # The bot's play under Node, which must keep pace with the desktop's; it says how far the memory grew.
+    add_node_program(soulstride_playthrough)
+    target_link_options(soulstride_playthrough PRIVATE -sEXPORTED_FUNCTIONS=_main,_sbrk
+        "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tests/programs/MemoryAtExit.js")
+    set_property(TARGET soulstride_playthrough APPEND PROPERTY LINK_DEPENDS
+                 ${CMAKE_SOURCE_DIR}/tests/programs/MemoryAtExit.js)
+    if(NOT GTest_FOUND)
+        return()
+    endif()
+endif()
 
 # Objects, not an archive: nothing refers to a shot but the list that it enters itself into.
 file(GLOB shot_sources CONFIGURE_DEPENDS tests/shots/*Shots.cpp)
@@ -39,9 +50,6 @@ gtest_discover_tests(soulstride_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 
 
 add_executable(soulstride_shots tests/programs/Screenshots.cpp)
 target_link_libraries(soulstride_shots PRIVATE shots)
-
-add_executable(soulstride_playthrough tests/programs/Playthrough.cpp)
-target_link_libraries(soulstride_playthrough PRIVATE support)
 
 add_executable(soulstride_bench bench/Bench.cpp bench/Launches.cpp)
 target_link_libraries(soulstride_bench PRIVATE support)

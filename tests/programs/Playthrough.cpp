@@ -5,12 +5,12 @@
 // fault.
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "combat/classes/ClassController.h"
 #include "combat/enemies/Enemy.h"
@@ -98,10 +98,16 @@ constexpr Milestone MILESTONES[] = {
     {"tree_complete", 10 * HOUR, 24 * HOUR, [] { return BotJudgement::NodesLeft() == 0; }},
 };
 
+/// From the kernel's count in kilobytes: statm counts in the kernel's pages, whose size a WebAssembly program under
+/// Node can't ask for (it is told the size of its own memory's pages).
 double ResidentMegabytes() {
-    double total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::atof(line.c_str() + std::size("VmRSS:") - 1) / 1024;
+        }
+    }
+    return 0;
 }
 
 int AlchemyUpgradesBought() {

@@ -3,7 +3,10 @@
 // later pack and the service worker's own fetches (as a static host's gzip would send it), the program's whole frame
 // and the game's own work in each of the browser's frames, and the frames per second; then the game's own work on the
 // desktop on the same play, and how the two compare. Chromium here draws WebGL in
-// software, so the frame rate is a floor, not what a phone's graphics chip gives.
+// software, so the frame rate is a floor, not what a phone's graphics chip gives. With SOULSTRIDE_PLAY_MINUTES, it then
+// plays on that long, by fights, new equipment and purchases in the menu, and measures the WebAssembly memory again:
+// its size, which never shrinks, and the allocator's high-water mark within it. SOULSTRIDE_SHOTS names a folder for a
+// screenshot at the end of that play.
 import { spawn, execFileSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import { readFileSync } from 'node:fs';
@@ -16,6 +19,7 @@ const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'se
 const SECONDS_MEASURED = 20;
 // The desktop's benchmark program, which measures the game's own work on the same play and screen.
 const DESKTOP_BENCH = process.env.SOULSTRIDE_DESKTOP_BENCH;
+const PLAY_MINUTES = Number(process.env.SOULSTRIDE_PLAY_MINUTES ?? 0);
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const report = (name, value) => console.log(`${name} ${Number(value.toFixed(2))}`);
@@ -126,7 +130,50 @@ try {
   report('web_frame_work_p50_ms', quantile(work, 0.5));
   report('web_frame_work_p99_ms', workP99);
   report('web_frames_per_second', framesPerSecond);
-  report('web_memory_mb', await page.evaluate(() => HEAP8.length / 1e6).catch(() => 0));
+  const memory = () => page.evaluate(() => ({ size: HEAP8.length / 1e6, heap: Module._sbrk(0) / 1e6 }));
+  const before = await memory();
+  report('web_memory_mb', before.size);
+  report('web_heap_mb', before.heap);
+
+  if (PLAY_MINUTES > 0) {
+    const tryPress = async (name, seconds) => {
+      const place = await locate(name);
+      if (place) {
+        const [x, y] = place.split(' ').map(Number);
+        await tapAt(x / 2, y / 2, seconds);
+        await sleep(500);
+      }
+      return !!place;
+    };
+    const tryTap = (name) => tryPress(name, 0.05);
+    const end = Date.now() + PLAY_MINUTES * 60000;
+    for (let round = 0; Date.now() < end; ++round) {
+      // As a player would: takes new equipment, the reward for the time away and a hint, and comes back from death.
+      if (await tryPress('AcceptEquipment', 2) || await tryTap('OfflineContinue') || await tryTap('DismissHint')) {
+        continue;
+      }
+      if (await tryTap('ReanimateMenuButton')) {
+        (await tryTap('ReanimatePanel/Reanimate')) || (await tryTap('ReanimateAd'));
+        continue;
+      }
+      await tapAt(457, 206, 1.5);
+      // Now and then buys what it can in the menu, which also shows the menu's screens.
+      if (round % 10 === 9 && (await tryTap('MenuButton'))) {
+        for (let tries = 0; tries < 3; ++tries) {
+          await tryTap('Damage/Buy');
+          await tryTap('Health/Buy');
+        }
+        await tryTap('CloseMenu');
+      }
+    }
+    const after = await memory();
+    report('web_play_minutes', PLAY_MINUTES);
+    report('web_memory_after_play_mb', after.size);
+    report('web_heap_after_play_mb', after.heap);
+    if (process.env.SOULSTRIDE_SHOTS) {
+      await page.screenshot({ path: path.join(process.env.SOULSTRIDE_SHOTS, 'after-play.png') });
+    }
+  }
 } finally {
   await browser.close();
   server.kill();
