@@ -559,9 +559,19 @@ test('starts with no network after a first visit, and moves whole to the next ve
     await player.reload();
     const waiting = () => player.page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting);
     await waitFor('the next version was not fetched', 60, waiting);
-    await player.reload();
-    await waitFor('the next version did not take over', 30, () => player.page.evaluate(() => !!window.soulstrideBuild)
-      .catch(() => false));
+    // The next start takes over. One that the browser let begin before the new version was ready to take over (its
+    // worker registers and activates in its own time) plays the old version whole, and the start after it hands over.
+    const build = () => player.page.evaluate(() => ({
+      page: document.querySelector('meta[name="build"]')?.content ?? 'first',
+      program: window.soulstrideBuild ?? 'first',
+    })).catch(() => null);
+    let built = null;
+    for (let start = 0; start < 3 && built?.page !== 'next'; ++start) {
+      await player.reload();
+      await waitFor('the page and its program could not be told', 30, async () => (built = await build()) !== null);
+      assert.equal(built.program, built.page, 'a page of one version runs the program of another');
+    }
+    assert.equal(built.page, 'next', `the next version did not take over: ${player.errors.join('; ')}`);
     await play();
     const state = await player.page.evaluate(async () => ({
       page: document.querySelector('meta[name="build"]')?.content,
