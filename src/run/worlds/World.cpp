@@ -20,10 +20,14 @@ void Resolve(Record& record, std::string_view key, T*& asset) {
 
 }  // namespace
 
-const World& World::Load(WorldName name) {
+std::string World::FileName(WorldName name) {
     std::string file(EnumName(name));
     std::ranges::transform(file, file.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return Assets().Load<World>("worlds/" + file);
+    return file;
+}
+
+const World& World::Load(WorldName name) {
+    return Assets().Load<World>("worlds/" + FileName(name));
 }
 
 void World::Members(Record& record) {

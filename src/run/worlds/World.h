@@ -47,6 +47,8 @@ struct World {
     /// A particle style.
     std::string ambience;
 
+    /// The world's name in its files: "forest" for `worlds/forest.json` and the sheet `terrain/forest`.
+    static std::string FileName(WorldName name);
     static const World& Load(WorldName name);
     void Members(Record& record);
 };

@@ -1,7 +1,6 @@
 #include "run/worlds/WorldController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
@@ -34,12 +33,10 @@ void PrepareArt(const World& world) {
 /// curtain stays down until they have: a world is never shown without its scenery, nor entered in silence.
 bool HasArrived(WorldName name, const World& world) {
     const auto drawn = [](const Sprite& sprite) { return !sprite || Art().HasArrived(*sprite.Info()->sheet); };
-    std::string terrain(EnumName(name));
-    std::ranges::transform(terrain, terrain.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return drawn(world.sky) &&
            std::ranges::all_of(world.scenery, [&](const World::SceneryLayer& layer) { return drawn(layer.sprite); }) &&
-           Art().HasArrived(Art().FindSheet("terrain/" + terrain)) && Sound().HasArrived(world.worldMusic) &&
-           Sound().HasArrived(world.combatMusic);
+           Art().HasArrived(Art().FindSheet("terrain/" + World::FileName(name))) &&
+           Sound().HasArrived(world.worldMusic) && Sound().HasArrived(world.combatMusic);
 }
 
 }  // namespace
