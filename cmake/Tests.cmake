@@ -59,3 +59,8 @@ target_link_libraries(soulstride_bench_reading PRIVATE support)
 add_executable(soulstride_soak tests/programs/Soak.cpp)
 target_link_libraries(soulstride_soak PRIVATE support)
 add_dependencies(soulstride_soak soulstride)
+
+foreach(program soulstride_playthrough soulstride_tests soulstride_shots soulstride_bench soulstride_bench_reading
+                soulstride_soak)
+    target_link_libraries(${program} PRIVATE desktop_platform)
+endforeach()

@@ -58,7 +58,7 @@ endif()
 # Lays out a page in `folder`: our own HTML, CSS and script beside the program, its WebAssembly and its packed files.
 function(add_page target folder)
     set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/packs/packs.js)
-    target_link_libraries(${target} PRIVATE precise_math)
+    target_link_libraries(${target} PRIVATE web_platform precise_math)
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
          ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
     # What the title screen needs comes with the page; the rest follows in packs, one for each later world, while the
@@ -107,10 +107,7 @@ endfunction()
 
 # A program that Node runs rather than a page: the tests, and whatever else needs no display. It reads and writes the
 # real disk, as the desktop's does, so temporary folders work as there, and it finds `assets/` and `baked/` beside it
-# in `node/`. Its platform is our own small one: no window, no sound, one thread. Those objects define everything
-# that the page's variant does, so the linker never takes that one out of the platform's library.
-add_library(node_platform OBJECT ${CMAKE_SOURCE_DIR}/tests/support/node/Application.cpp)
-target_link_libraries(node_platform PRIVATE platform)
+# in `node/`. Its platform is Node's: no window, no sound, one thread.
 set(node_folder ${CMAKE_BINARY_DIR}/node)
 file(MAKE_DIRECTORY ${node_folder})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${node_folder}/assets SYMBOLIC)

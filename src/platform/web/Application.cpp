@@ -8,14 +8,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstdio>
-#include <random>
-
-#include "platform/Display.h"
-#include "platform/Files.h"
-#include "platform/Fonts.h"
-#include "platform/Input.h"
-#include "platform/SoundDevice.h"
+#include "platform/StartUp.h"
 
 namespace soulstride {
 
@@ -41,12 +34,8 @@ protected:
 
 /// Everything lives as long as the page: the browser calls the frames after the program's start has returned.
 struct Running {
-    Device device;
+    StartedDevice started;
     BrowserFiles files;
-    std::unique_ptr<Fonts> fonts;
-    std::unique_ptr<Display> display;
-    std::unique_ptr<SoundDevice> sound;
-    Input input;
     std::unique_ptr<Application> application;
     double lastFrame = 0;
     bool hidden = false;
@@ -56,11 +45,6 @@ struct Running {
 
 double UnixSeconds() {
     return emscripten_date_now() / 1000;
-}
-
-int Fail(const std::string& title, const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), reason.c_str());
-    return EXIT_FAILURE;
 }
 
 /// Copies what has changed into the browser's database in one transaction, so that a closed tab leaves either the
@@ -103,7 +87,7 @@ void SetAway(Running& running, bool away) {
         return;
     }
     running.away = away;
-    running.input.ReleaseAll();
+    running.started.input.ReleaseAll();
     // The game saves as it goes to the background; that is handed to the browser's storage at once, since a hidden
     // page may be closed without another word.
     running.application->SetSuspended(away);
@@ -115,7 +99,7 @@ void SetAway(Running& running, bool away) {
 
 void Frame(void* data) {
     Running& running = *static_cast<Running*>(data);
-    if (running.display->Pump(running.input) == Display::State::CLOSED) {
+    if (running.started.display->Pump(running.started.input) == Display::State::CLOSED) {
         emscripten_cancel_main_loop();
         return;
     }
@@ -162,39 +146,17 @@ std::filesystem::path ProgramFolder() {
 int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make,
                    const std::function<std::string(const Device&)>& /*inUse*/) {
     auto* running = new Running;
-    Device& device = running->device;
-    device.assetFolder = ProgramFolder() / "assets";
-    device.bakedFolder = ProgramFolder() / "baked";
-    for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {
-        if (!running->files.Exists(folder)) {
-            return Fail(title, "the game's files are missing: " + folder.string());
-        }
+    StartedDevice& started = running->started;
+    if (const auto missing = FindGameFiles(started, running->files, ProgramFolder())) {
+        return Fail(title, *missing);
     }
-    running->fonts = std::make_unique<Fonts>(device.bakedFolder / "fonts");
-    if (!running->fonts->IsComplete()) {
-        return Fail(title, "the game's fonts are missing: " + (device.bakedFolder / "fonts").string());
-    }
-    std::string error;
-    running->display = Display::Open(title, {1280, 720}, error);
-    if (!running->display) {
-        return Fail(title, error);
+    started.device.dataFolder = DATA_FOLDER;
+    // The browser lets it sound only after the first touch; it starts by itself then.
+    if (const auto error = OpenWindowAndSound(started, title, UnixSeconds)) {
+        return Fail(title, *error);
     }
     SDL_SetEventFilter(DropVisibilityEvents, nullptr);
-    device.dataFolder = DATA_FOLDER;
-    // The browser lets it sound only after the first touch; it starts by itself then.
-    running->sound = SoundDevice::Open();
-    if (!running->sound) {
-        std::fputs("warning: No sound device was found; the game runs silently.\n", stderr);
-    }
-    running->input.screenSize = running->display->Size();
-    device.files = &running->files;
-    device.fonts = running->fonts.get();
-    device.input = &running->input;
-    device.display = running->display.get();
-    device.sound = running->sound.get();
-    device.unixSeconds = UnixSeconds;
-    device.seed = std::random_device{}();
-    running->application = make(device);
+    running->application = make(started.device);
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);
     emscripten_set_main_loop_arg(Frame, running, 0, EM_FALSE);
