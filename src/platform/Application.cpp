@@ -31,6 +31,18 @@ double UnixSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+std::vector<std::string> PreferredLanguages() {
+    std::vector<std::string> languages;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* locale = locales; locale->language; ++locale) {
+            languages.push_back(locale->country ? std::string(locale->language) + "-" + locale->country
+                                                : std::string(locale->language));
+        }
+        SDL_free(locales);
+    }
+    return languages;
+}
+
 int Fail(const std::string& title, const std::string& reason) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), reason.c_str());
     return EXIT_FAILURE;
@@ -80,6 +92,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     // Left to itself, the allocator learns to keep blocks the size of a world's scenery after they are freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Device device{.assetFolder = ProgramFolder() / "assets", .bakedFolder = ProgramFolder() / "baked"};
+    device.languages = PreferredLanguages();
     Files files;
     for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {
         if (!files.Exists(folder)) {

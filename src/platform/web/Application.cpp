@@ -9,7 +9,9 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <sstream>
 
 #include "platform/Display.h"
 #include "platform/Files.h"
@@ -56,6 +58,24 @@ struct Running {
 
 double UnixSeconds() {
     return emscripten_date_now() / 1000;
+}
+
+/// The browser's languages, the most preferred first, each on a line of its own.
+std::vector<std::string> PreferredLanguages() {
+    char* listed = reinterpret_cast<char*>(EM_ASM_INT({
+        const languages =
+            navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        return allocateUTF8(languages.join("\n"));
+    }));
+    std::vector<std::string> languages;
+    std::istringstream lines(listed);
+    for (std::string language; std::getline(lines, language);) {
+        if (!language.empty()) {
+            languages.push_back(language);
+        }
+    }
+    std::free(listed);
+    return languages;
 }
 
 int Fail(const std::string& title, const std::string& reason) {
@@ -165,6 +185,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     Device& device = running->device;
     device.assetFolder = ProgramFolder() / "assets";
     device.bakedFolder = ProgramFolder() / "baked";
+    device.languages = PreferredLanguages();
     for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {
         if (!running->files.Exists(folder)) {
             return Fail(title, "the game's files are missing: " + folder.string());

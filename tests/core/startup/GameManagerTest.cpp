@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/startup/GameManager.h"
+#include "engine/data/Preferences.h"
 #include "engine/graphics/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/Controls.h"
@@ -72,6 +73,30 @@ TEST(StartUp, TheWordsBesideTheSwitchWorkIt) {
         EXPECT_EQ(accept.IsOn(), on);
         EXPECT_EQ(play.IsInteractable(), on);
     }
+}
+
+TEST(StartUp, SpeaksTheDevicesLanguageUntilThePlayerChoosesOne) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"fr-FR", "de-DE", "en-US"}, "Spielen"},
+        {{"DE_at"}, "Spielen"},
+        {{"en-GB", "de"}, "Play"},
+        {{"fr"}, "Play"},
+        {{}, "Play"},
+    };
+    for (const auto& [languages, play] : cases) {
+        Rig rig({.start = Rig::Start::BOOT, .languages = languages});
+        ASSERT_EQ(StateAfterBoot(rig), FIRST_APP_START);
+        EXPECT_EQ(rig.TextOf("Play"), play) << languages.size();
+        EXPECT_EQ(Preferences().GetString("selected-locale"), "") << "the device's language is no choice to keep";
+    }
+
+    Rig rig({.start = Rig::Start::BOOT, .languages = {"de-DE"}});
+    ASSERT_EQ(StateAfterBoot(rig), FIRST_APP_START);
+    rig.Tap("English");
+    rig.Kill();
+    rig.Launch(Rig::Start::BOOT);
+    ASSERT_EQ(StateAfterBoot(rig), FIRST_APP_START);
+    EXPECT_EQ(rig.TextOf("Play"), "Play");
 }
 
 TEST(StartUp, AcceptedTermsOutliveAKillOnTheTitleScreen) {
