@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace soulstride {
 
@@ -29,6 +30,8 @@ struct Device {
     SoundDevice* sound = nullptr;
     std::function<double()> unixSeconds;
     std::uint64_t seed = 0;
+    /// The player's languages as the device lists them, the most preferred first: "de-DE", "en".
+    std::vector<std::string> languages;
 };
 
 /// What the platform drives.

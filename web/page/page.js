@@ -1,7 +1,17 @@
 // Starts the game: checks that the browser can run it, shows the loading, and hands the program its canvas.
 (function () {
   'use strict';
-  const german = (navigator.language || '').toLowerCase().startsWith('de');
+  // As the game chooses at a first start: the first of the browser's languages that it has, or else English.
+  const german = (function () {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    for (const language of languages) {
+      const code = language.toLowerCase().split(/[-_]/)[0];
+      if (code === 'de' || code === 'en') {
+        return code === 'de';
+      }
+    }
+    return false;
+  })();
   const TEXTS = {
     loading: german ? 'Wird geladen …' : 'Loading …',
     starting: german ? 'Wird gestartet …' : 'Starting …',

@@ -29,6 +29,18 @@ double UnixSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+std::vector<std::string> PreferredLanguages() {
+    std::vector<std::string> languages;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* locale = locales; locale->language; ++locale) {
+            languages.push_back(locale->country ? std::string(locale->language) + "-" + locale->country
+                                                : std::string(locale->language));
+        }
+        SDL_free(locales);
+    }
+    return languages;
+}
+
 void Loop(Application& application, Display& display, Input& input) {
     bool suspended = false;
     Steady::time_point lastFrame = Steady::now();
@@ -74,6 +86,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     StartedDevice started;
     Device& device = started.device;
+    device.languages = PreferredLanguages();
     Files files;
     if (const auto missing = FindGameFiles(started, files, ProgramFolder())) {
         return Fail(title, *missing);

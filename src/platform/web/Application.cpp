@@ -8,6 +8,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
+#include <sstream>
+
 #include "platform/StartUp.h"
 
 namespace soulstride {
@@ -45,6 +48,24 @@ struct Running {
 
 double UnixSeconds() {
     return emscripten_date_now() / 1000;
+}
+
+/// The browser's languages, the most preferred first, each on a line of its own.
+std::vector<std::string> PreferredLanguages() {
+    char* listed = reinterpret_cast<char*>(EM_ASM_INT({
+        const languages =
+            navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        return allocateUTF8(languages.join("\n"));
+    }));
+    std::vector<std::string> languages;
+    std::istringstream lines(listed);
+    for (std::string language; std::getline(lines, language);) {
+        if (!language.empty()) {
+            languages.push_back(language);
+        }
+    }
+    std::free(listed);
+    return languages;
 }
 
 /// Copies what has changed into the browser's database in one transaction, so that a closed tab leaves either the
@@ -151,6 +172,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
         return Fail(title, *missing);
     }
     started.device.dataFolder = DATA_FOLDER;
+    started.device.languages = PreferredLanguages();
     // The browser lets it sound only after the first touch; it starts by itself then.
     if (const auto error = OpenWindowAndSound(started, title, UnixSeconds)) {
         return Fail(title, *error);
