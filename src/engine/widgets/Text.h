@@ -9,7 +9,7 @@ namespace soulstride {
 class Text final : public Widget {
 public:
     /// Nothing shrinks below this, in canvas pixels.
-    static constexpr float SMALLEST_SIZE = 20;
+    static constexpr float SMALLEST_SIZE = 22;
 
     explicit Text(TextStyle style, std::string text = {}) : _style(style), _text(std::move(text)) {}
 
@@ -32,6 +32,8 @@ public:
     int LetterCount();
     /// True if it doesn't fit its rectangle even at the smallest size.
     bool Overflows();
+    /// The size that it is drawn at, once shrunk to fit its rectangle.
+    float FittedSize() { return Fitted().fontSize; }
 
 private:
     void OnEnabled() override;

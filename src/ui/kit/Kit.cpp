@@ -151,7 +151,7 @@ Toggle& Switch(Widget& parent, std::string name, std::string captionKey) {
     toggle.clickSound = "toggle";
     if (!captionKey.empty()) {
         toggle.Padding({0, 28, 0, 0});
-        Caption(toggle, std::move(captionKey), Theme::NOTE.Sized(20))
+        Caption(toggle, std::move(captionKey), Theme::NOTE.Sized(22))
             .Align(At::CENTER)
             .Fill({0, 8, 0, 0}, At::TOP)
             .Height(26);
