@@ -11,9 +11,12 @@ void TermsDialog::OnCreated() {
     const Kit::Dialog dialog = Kit::MakeDialog(canvas, "Terms", "Terms/Title", 900);
     Kit::Caption(Kit::Inset(*dialog.panel, "Text").Padding(24, 20), "Terms/Text", Theme::BODY);
 
-    Widget& consent = Kit::Across(*dialog.panel, 16).Gather(At::CENTER);
+    // The words beside the switch take a tap as the switch does.
+    Button& consent = dialog.panel->Add<Button>("Consent");
+    consent.Row(16).Gather(At::CENTER);
     Toggle& acceptTerms = Kit::Switch(consent, "AcceptTerms");
     Kit::Caption(consent, "Terms/Accept", Theme::LABEL);
+    consent.onClick.Subscribe(this, [&acceptTerms] { acceptTerms.Click(); });
 
     Widget& buttons = Kit::Across(*dialog.panel);
     Kit::Across(buttons).GetObject().Add<LanguageSwitcher>();

@@ -2,6 +2,7 @@
 
 #include "core/startup/GameManager.h"
 #include "engine/graphics/Camera.h"
+#include "engine/widgets/Controls.h"
 #include "support/Rig.h"
 
 namespace soulstride {
@@ -32,6 +33,18 @@ TEST(StartUp, PassesThroughEveryStateIntoPlay) {
     EXPECT_FALSE(rig.FindWidget("TitleScreen"));
     EXPECT_EQ(FindAll<Camera>().size(), 1u);
     EXPECT_EQ(rig.Errors(), std::vector<std::string>{});
+}
+
+TEST(StartUp, TheWordsBesideTheTermsSwitchTurnItToo) {
+    Rig rig(Rig::Start::BOOT);
+    ASSERT_EQ(StateAfterBoot(rig), FIRST_APP_START);
+    const Widget& words = *rig.FindWidget("Consent/Label");
+    const Vec2 middle = words.ScreenRect().Center();
+    for (const bool on : {true, false}) {
+        rig.TapAt({middle.x, rig.RawInput().screenSize.y - middle.y});
+        EXPECT_EQ(rig.FindWidget("AcceptTerms")->GetObject().Get<Toggle>()->IsOn(), on);
+        EXPECT_EQ(rig.FindWidget("Play")->GetObject().Get<Button>()->IsInteractable(), on);
+    }
 }
 
 TEST(StartUp, AsksAgainOnlyIfTheTermsWereDeclined) {
