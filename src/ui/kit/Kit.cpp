@@ -102,7 +102,7 @@ IconAmount Amount(Widget& parent, Sprite sprite, TextStyle style, float iconSide
 LabeledBar Bar(Widget& parent, std::string name, Fill fill) {
     ProgressBar& bar = parent.Add<ProgressBar>(std::move(name), "ui/kit/bar_back", Skin(fill));
     bar.Height(32);
-    Text& label = Label(bar, Theme::ON_BAR).Align(At::CENTER);
+    Text& label = Label(bar, Theme::ON_BAR).Align(At::CENTER).Unbroken();
     label.Fill({6, 0, 6, 0});
     return {&bar, &label};
 }
