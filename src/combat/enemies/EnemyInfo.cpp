@@ -38,7 +38,7 @@ void EnemyInfo::OnCreated() {
                   .Solid(false)
                   .Column(4)
                   .Padding({16, 10, 16, 12})
-                  .Limit({260, 0}, {})
+                  .Limit({300, 0}, {})
                   .Place(At::BOTTOM);
     Widget& heading = Kit::Across(*_panel, 16);
     _enemyNameUI = &Kit::Label(heading, Theme::HEADING.Sized(26));
