@@ -64,7 +64,7 @@ void TopBarUI::BuildSouls(Widget& bar) {
     _soulStonesTotalUI = Kit::Amount(bar, "icons/currency/soul_stone", Theme::VALUE, 52);
     _soulStonesTotalUI.group->Grow().GetObject().SetName("SoulStones");
     _soulStonesTotalUI.amount->SetColor(Theme::VIOLET).Unbroken().Grow();
-    Widget& souls = Kit::Across(bar, 6, "Souls").Width(270);
+    Widget& souls = Kit::Across(bar, 6, "Souls").Width(290);
     Kit::Icon(souls, "icons/currency/soul", 52);
     _soulCountUI = Kit::Bar(souls, "SoulCount", Kit::Fill::SOUL);
     _soulCountUI.bar->Grow();
