@@ -136,8 +136,11 @@ TEST_P(ScreenLayout, FitsInEveryLanguageAndShape) {
             EXPECT_FALSE(line.text.starts_with("Missing translation")) << line.text;
         }
     }
-    fmt::print("smallest text {:.1f} px: {}\nsmallest control {:.1f} px: {}\n", text.size, text.place, control.size,
-               control.place);
+    for (const auto& [kind, smallest] : {std::pair{"text", &text}, {"control", &control}}) {
+        if (!smallest->place.empty()) {
+            fmt::print("smallest {} {:.1f} px: {}\n", kind, smallest->size, smallest->place);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ScreenLayout, testing::ValuesIn(Shot::All()), [](const auto& shot) {
