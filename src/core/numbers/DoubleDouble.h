@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace soulstride {
 
@@ -16,6 +15,8 @@ struct DoubleDouble {
     /// At most half a unit in the last place of `hi`.
     double lo = 0;
 };
+
+namespace precise {
 
 /// a + b when |a| ≥ |b|, with the error of the rounded sum.
 constexpr DoubleDouble QuickSum(double a, double b) {
@@ -42,19 +43,21 @@ constexpr DoubleDouble Product(double a, double b) {
     return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
 }
 
+}  // namespace precise
+
 constexpr DoubleDouble operator+(DoubleDouble a, DoubleDouble b) {
-    DoubleDouble high = Sum(a.hi, b.hi);
-    const DoubleDouble low = Sum(a.lo, b.lo);
+    DoubleDouble high = precise::Sum(a.hi, b.hi);
+    const DoubleDouble low = precise::Sum(a.lo, b.lo);
     high.lo += low.hi;
-    high = QuickSum(high.hi, high.lo);
+    high = precise::QuickSum(high.hi, high.lo);
     high.lo += low.lo;
-    return QuickSum(high.hi, high.lo);
+    return precise::QuickSum(high.hi, high.lo);
 }
 
 constexpr DoubleDouble operator+(DoubleDouble a, double b) {
-    DoubleDouble sum = Sum(a.hi, b);
+    DoubleDouble sum = precise::Sum(a.hi, b);
     sum.lo += a.lo;
-    return QuickSum(sum.hi, sum.lo);
+    return precise::QuickSum(sum.hi, sum.lo);
 }
 
 constexpr DoubleDouble operator-(DoubleDouble a) {
@@ -70,15 +73,15 @@ constexpr DoubleDouble operator-(DoubleDouble a, double b) {
 }
 
 constexpr DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
-    DoubleDouble product = Product(a.hi, b.hi);
+    DoubleDouble product = precise::Product(a.hi, b.hi);
     product.lo += a.hi * b.lo + a.lo * b.hi;
-    return QuickSum(product.hi, product.lo);
+    return precise::QuickSum(product.hi, product.lo);
 }
 
 constexpr DoubleDouble operator*(DoubleDouble a, double b) {
-    DoubleDouble product = Product(a.hi, b);
+    DoubleDouble product = precise::Product(a.hi, b);
     product.lo += a.lo * b;
-    return QuickSum(product.hi, product.lo);
+    return precise::QuickSum(product.hi, product.lo);
 }
 
 /// Long division, a double's worth of quotient at a time.
@@ -88,7 +91,7 @@ constexpr DoubleDouble operator/(DoubleDouble a, DoubleDouble b) {
     const double second = rest.hi / b.hi;
     rest = rest - b * second;
     const double third = rest.hi / b.hi;
-    return QuickSum(first, second) + third;
+    return precise::QuickSum(first, second) + third;
 }
 
 constexpr DoubleDouble operator/(DoubleDouble a, double b) {
@@ -96,6 +99,20 @@ constexpr DoubleDouble operator/(DoubleDouble a, double b) {
 }
 
 namespace precise {
+
+/// a / b with two steps of the long division, which is good to about 30 digits.
+constexpr DoubleDouble Ratio(DoubleDouble a, DoubleDouble b) {
+    const double first = a.hi / b.hi;
+    const DoubleDouble rest = a - b * first;
+    return QuickSum(first, rest.hi / b.hi);
+}
+
+/// a / b for two doubles: the rest of the first step is exact.
+constexpr DoubleDouble Quotient(double a, double b) {
+    const double first = a / b;
+    const DoubleDouble product = Product(first, b);
+    return QuickSum(first, ((a - product.hi) - product.lo) / b);
+}
 
 /// 2 atanh(z) = ln((1 + z) / (1 - z)) by its series, for |z| ≤ 1/3; for the tables below.
 constexpr DoubleDouble DoubleAtanh(DoubleDouble z) {
@@ -123,15 +140,19 @@ inline constexpr DoubleDouble LN2 = DoubleAtanh(DoubleDouble{1} / 3);
 inline constexpr DoubleDouble LN10 = LN2 * 3 + DoubleAtanh(DoubleDouble{1} / 9);
 inline constexpr DoubleDouble INVERSE_LN10 = DoubleDouble{1} / LN10;
 inline constexpr DoubleDouble THIRD = DoubleDouble{1} / 3;
-inline constexpr DoubleDouble FIFTH = DoubleDouble{1} / 5;
 
-/// ln(1 + j/128) for j from 0 to 127.
-inline constexpr auto LOGARITHMS = [] {
-    std::array<DoubleDouble, 128> logarithms{};
-    for (int j = 0; j < static_cast<int>(logarithms.size()); ++j) {
-        logarithms[j] = DoubleAtanh(DoubleDouble{static_cast<double>(j)} / (256.0 + j));
+/// For j from 0 to 127, the inverse of 1 + j/128 as a double, and the logarithm of that double's inverse.
+struct Step {
+    double inverse = 1;
+    DoubleDouble logarithm;
+};
+inline constexpr auto STEPS = [] {
+    std::array<Step, 128> steps{};
+    for (int j = 0; j < static_cast<int>(steps.size()); ++j) {
+        const double inverse = 128.0 / (128 + j);
+        steps[j] = {inverse, -DoubleAtanh((DoubleDouble{inverse} - 1.0) / (DoubleDouble{inverse} + 1.0))};
     }
-    return logarithms;
+    return steps;
 }();
 
 /// 10^(j/256) for j from 0 to 255: e to the power, less whole doublings, by its series.
@@ -151,39 +172,44 @@ inline constexpr auto POWERS_OF_TEN = [] {
     return powers;
 }();
 
+// The two functions below are good to about 26 digits, ten more than a double holds: a power's mantissa comes out
+// rounded right unless it lies that close to a tie.
+
 /// The natural logarithm of a positive, finite number.
 inline DoubleDouble Ln(DoubleDouble x) {
-    int exponent = 0;
-    std::frexp(x.hi, &exponent);
-    // Scaling by a power of two is exact: x becomes 2^exponent × a number in [1, 2).
-    --exponent;
-    x = {std::ldexp(x.hi, -exponent), std::ldexp(x.lo, -exponent)};
-    const int j = static_cast<int>((x.hi - 1) * 128);
-    const double nearest = 1 + j / 128.0;
-    // ln x = ln(nearest) + ln(1 + r), and ln(1 + r) = 2 atanh(z) with |z| below 1/256.
-    const DoubleDouble r = (x - nearest) / nearest;
-    const DoubleDouble z = r / (r + 2);
+    // x = 2^doublings × a number in [1, 2); the scaling is exact.
+    int doublings = 0;
+    for (; x.hi >= 2; ++doublings) {
+        x = {x.hi * 0.5, x.lo * 0.5};
+    }
+    for (; x.hi < 1; --doublings) {
+        x = {x.hi * 2, x.lo * 2};
+    }
+    // ln x = ln(x × inverse) - ln(inverse), and x × inverse = 1 + r with r below 1/128, exactly.
+    const Step& step = STEPS[static_cast<int>((x.hi - 1) * 128)];
+    const DoubleDouble r = x * step.inverse - 1.0;
+    // ln(1 + r) = 2 atanh(z) = 2z (1 + z²/3 + z⁴/5 + …) with z below 1/256; from z⁴ on a double's digits are enough.
+    const DoubleDouble z = Ratio(r, r + 2.0);
     const DoubleDouble square = z * z;
     const double w = square.hi;
-    // The series 1 + w/3 + w²/5 + …; from w³ on a double's digits are enough.
-    const double tail = w * (1 / 7.0 + w * (1 / 9.0 + w * (1 / 11.0 + w / 13.0)));
-    const DoubleDouble series = square * (THIRD + square * (FIFTH + tail)) + 1.0;
-    return LN2 * exponent + LOGARITHMS[j] + z * series * 2;
+    const double tail = w * (1 / 5.0 + w * (1 / 7.0 + w * (1 / 9.0)));
+    const DoubleDouble series = square * (THIRD + tail) + 1.0;
+    return LN2 * doublings + step.logarithm + z * series * 2;
 }
 
 /// 10^y for y in [0, 1].
 inline DoubleDouble TenToThe(DoubleDouble y) {
     const int j = std::clamp(static_cast<int>(y.hi * 256), 0, 255);
-    // 10^y = 10^(j/256) × e^t with t below ln 10 / 256, whose series is short; from t^7 on a double's digits are
+    // 10^y = 10^(j/256) × e^t with t below ln 10 / 256, whose series is short; from t^4 on a double's digits are
     // enough.
     const DoubleDouble t = (y - j / 256.0) * LN10;
     const double h = t.hi;
-    const double tail =
-        INVERSE_FACTORIALS[7].hi +
-        h * (INVERSE_FACTORIALS[8].hi +
-             h * (INVERSE_FACTORIALS[9].hi + h * (INVERSE_FACTORIALS[10].hi + h * INVERSE_FACTORIALS[11].hi)));
-    DoubleDouble sum = {tail};
-    for (int n = 6; n >= 0; --n) {
+    double tail = INVERSE_FACTORIALS[9].hi;
+    for (int n = 8; n >= 4; --n) {
+        tail = INVERSE_FACTORIALS[n].hi + h * tail;
+    }
+    DoubleDouble sum = INVERSE_FACTORIALS[3] + t * tail;
+    for (int n = 2; n >= 0; --n) {
         sum = INVERSE_FACTORIALS[n] + t * sum;
     }
     return POWERS_OF_TEN[j] * sum;

@@ -46,12 +46,14 @@ double Join(double mantissa, int exponent) {
     return isShort ? Shift(digits, exponent - EXACT_PLACES) : Shift(mantissa, exponent);
 }
 
+/// The powers of ten from the plain range's lowest on, as `Shift` gives them.
+constexpr std::array PLAIN_POWERS = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
+                                     1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+/// For a magnitude in the plain range.
 int PlainExponent(double magnitude) {
-    int exponent = LOWEST_PLAIN_EXPONENT;
-    while (magnitude >= Shift(1, exponent + 1)) {
-        ++exponent;
-    }
-    return exponent;
+    const auto above = std::upper_bound(PLAIN_POWERS.begin() + 1, PLAIN_POWERS.end(), magnitude);
+    return static_cast<int>(above - PLAIN_POWERS.begin()) - 1 + LOWEST_PLAIN_EXPONENT;
 }
 
 /// A mantissa that `Join` turns back into `value` exactly, if there is one: the short decimal, else the quotient or
@@ -139,7 +141,7 @@ LargeNumber PowerOfTen(DoubleDouble power) {
     if (whole >= LOWEST_PLAIN_EXPONENT && whole <= HIGHEST_PLAIN_EXPONENT) {
         // Rounded once, so that a power that is a whole number, or a double, comes out as exactly that.
         const int places = static_cast<int>(whole);
-        return places >= 0 ? (mantissa * POWERS[places]).hi : (mantissa / POWERS[-places]).hi;
+        return places >= 0 ? (mantissa * POWERS[places]).hi : precise::Ratio(mantissa, {POWERS[-places]}).hi;
     }
     return {mantissa.hi, static_cast<std::int64_t>(whole)};
 }
@@ -322,7 +324,8 @@ DoubleDouble LargeNumber::PreciseLog10() const {
     const std::int64_t exponent = IsPlain() ? PlainExponent(_value) : _scale;
     DoubleDouble mantissa{_value};
     if (IsPlain()) {
-        mantissa = exponent >= 0 ? mantissa / POWERS[exponent] : mantissa * POWERS[-exponent];
+        mantissa =
+            exponent >= 0 ? precise::Quotient(_value, POWERS[exponent]) : precise::Product(_value, POWERS[-exponent]);
     }
     return precise::Ln(mantissa) * precise::INVERSE_LN10 + static_cast<double>(exponent);
 }
