@@ -49,7 +49,8 @@ void Measure(std::string_view name, Call call) {
 int main() {
     const auto bases = Inputs(1.01, 0.137);
     const auto powers = Inputs(3.5, 17.25);
-    Measure("pow_plain_ns", [&](int i) { return LargeNumber::Pow(bases[i % 64], powers[i % 61] / 8).ToDouble(); });
+    // Results below 10^17, held as a plain double, and far beyond.
+    Measure("pow_plain_ns", [&](int i) { return LargeNumber::Pow(bases[i % 64], powers[i % 61] / 64).ToDouble(); });
     Measure("pow_large_ns", [&](int i) { return LargeNumber::Pow(bases[i % 64], powers[i % 61] * 40).IsFinite(); });
     const auto values = Inputs(1.5, 0.11);
     Measure("log10_ns",
