@@ -139,7 +139,7 @@ LargeNumber PowerOfTen(DoubleDouble power) {
     }
     const DoubleDouble mantissa = precise::TenToThe(power - whole);
     if (whole >= LOWEST_PLAIN_EXPONENT && whole <= HIGHEST_PLAIN_EXPONENT) {
-        // Rounded once, so that a power that is a whole number, or a double, comes out as exactly that.
+        // Rounded once, so that a result that a double holds, such as a whole number, comes out exactly.
         const int places = static_cast<int>(whole);
         return places >= 0 ? (mantissa * POWERS[places]).hi : precise::Ratio(mantissa, {POWERS[-places]}).hi;
     }
@@ -211,12 +211,13 @@ std::string LargeNumber::ToFixed(int decimals) const {
 }
 
 LargeNumber LargeNumber::Pow(LargeNumber base, double power) {
-    if (base._value == 0 || !base.IsFinite() || !std::isfinite(power)) {
-        if (base._value != 0 && base.IsFinite() && !std::isnan(power)) {
-            // An infinite power of a finite base: the sizes that the double's rule gives saturate here.
-            const double magnitude = std::pow(Abs(base) < 1 ? 0.5 : Abs(base) > 1 ? 2 : 1, power);
-            return magnitude == 1 ? 1 : PowerOfTen({std::copysign(2.0 * EXPONENT_LIMIT, magnitude - 1)});
-        }
+    if (std::isinf(power) && base._value != 0 && base.IsFinite()) {
+        // As for a double, but saturated: of a base beyond 1 in size the power grows without end, below 1 it vanishes.
+        const LargeNumber size = Abs(base);
+        const double limit = 2.0 * EXPONENT_LIMIT;
+        return size == 1 ? LargeNumber(1) : PowerOfTen({(size > 1) == (power > 0) ? limit : -limit});
+    }
+    if (base._value == 0 || !base.IsFinite() || std::isnan(power)) {
         return std::pow(base._value, power);
     }
     const double sign = std::pow(std::copysign(1.0, base._value), power);
@@ -236,8 +237,11 @@ double LargeNumber::Log10(LargeNumber value) {
 
 double LargeNumber::Log(LargeNumber value, LargeNumber base) {
     const bool arePositive = value._value > 0 && value.IsFinite() && base._value > 0 && base.IsFinite();
-    const double baseLog = Log10(base);
-    return arePositive && baseLog != 0 ? (value.PreciseLog10() / base.PreciseLog10()).hi : Log10(value) / baseLog;
+    if (!arePositive) {
+        return Log10(value) / Log10(base);
+    }
+    const DoubleDouble baseLog = base.PreciseLog10();
+    return baseLog.hi == 0 ? Log10(value) / 0.0 : (value.PreciseLog10() / baseLog).hi;
 }
 
 LargeNumber LargeNumber::Floor(LargeNumber value) {
