@@ -1,6 +1,8 @@
 // Measures the large numbers' dearest steps, and prints `name value` lines, each the median nanoseconds of one call:
 // a power, a logarithm, and a value beyond the plain range split into mantissa and exponent through its text and read
-// back as a double. It needs nothing but the processor, so the browser's build runs the same program under Node.
+// back as a double. It needs nothing but the processor, so the browser's build makes the same program for Node:
+// `ninja -C build/web-build soulstride_bench_numbers`, then
+// `node --no-experimental-fetch build/web-build/node/soulstride_bench_numbers.js`.
 
 #include <array>
 #include <cstdint>
