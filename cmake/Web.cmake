@@ -39,8 +39,6 @@ endforeach()
 
 # What the older standard library lacks; it comes before the library's own headers.
 add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/compat)
-# And what its C library does less precisely than the desktop's: every program of this build links it.
-add_library(precise_math OBJECT ${CMAKE_SOURCE_DIR}/compat/precise_math.cpp)
 # Its coroutines live under std::experimental, where this compiler finds them with a warning that they will move.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Damaged files are told apart by the JSON reader's exceptions.
@@ -58,7 +56,7 @@ endif()
 # Lays out a page in `folder`: our own HTML, CSS and script beside the program, its WebAssembly and its packed files.
 function(add_page target folder)
     set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/packs/packs.js)
-    target_link_libraries(${target} PRIVATE web_platform precise_math)
+    target_link_libraries(${target} PRIVATE web_platform)
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
          ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
     # What the title screen needs comes with the page; the rest follows in packs, one for each later world, while the
@@ -113,7 +111,7 @@ file(MAKE_DIRECTORY ${node_folder})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${node_folder}/assets SYMBOLIC)
 file(CREATE_LINK ${SOULSTRIDE_BAKED} ${node_folder}/baked SYMBOLIC)
 function(add_node_program target)
-    target_link_libraries(${target} PRIVATE node_platform precise_math)
+    target_link_libraries(${target} PRIVATE node_platform)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${node_folder} SUFFIX .js)
     target_link_options(${target} PRIVATE
         -O2
