@@ -14,6 +14,7 @@
 #include "platform/Display.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
+#include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/SoundDevice.h"
 
@@ -51,7 +52,7 @@ struct Running {
     double lastFrame = 0;
     bool hidden = false;
     bool away = false;
-    int frameInterval = 0;
+    FramePacer pacer;
 };
 
 double UnixSeconds() {
@@ -79,16 +80,6 @@ bool IsVisibilityEvent(const SDL_Event& event) {
 
 int DropVisibilityEvents(void* /*unused*/, SDL_Event* event) {
     return IsVisibilityEvent(*event) ? 0 : 1;
-}
-
-/// Asks the browser for every n-th of its frames, so that a lower frame rate than the screen's is kept.
-void KeepFrameRate(Running& running) {
-    constexpr int SCREEN_RATE = 60;
-    const int interval = std::max(1, SCREEN_RATE / std::max(running.application->TargetFrameRate(), 1));
-    if (interval != running.frameInterval) {
-        running.frameInterval = interval;
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
-    }
 }
 
 /// The page says whether the phone is held upright: the game's screens are made to be held sideways.
@@ -122,8 +113,12 @@ void Frame(void* data) {
     SetAway(running, running.hidden || IsUpright());
     const double now = emscripten_get_now();
     if (!running.away) {
+        // The browser calls on each of the screen's frames, at whatever rate the screen has; a lower rate of the
+        // game's leaves some out.
+        if (!running.pacer.IsDue(now, running.application->TargetFrameRate())) {
+            return;
+        }
         running.application->Frame(static_cast<float>((now - running.lastFrame) / 1000));
-        KeepFrameRate(running);
     }
     running.lastFrame = now;
     if (running.files.changed) {
@@ -198,7 +193,6 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);
     emscripten_set_main_loop_arg(Frame, running, 0, EM_FALSE);
-    KeepFrameRate(*running);
     EM_ASM(Module.gameStarted && Module.gameStarted());
     return EXIT_SUCCESS;
 }
