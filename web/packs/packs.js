@@ -62,10 +62,12 @@
       }
     }
     pack.state = 'here';
-    // Fetched before the service worker controlled the page, as early in a first visit: it is told to keep it.
+    // Fetched before the service worker controlled the page, as in a first visit: it is handed a copy to keep, which
+    // it checks as it checks what it fetches itself, so that nothing crosses the network twice.
     if (navigator.serviceWorker && !navigator.serviceWorker.controller) {
+      var copy = body.slice(0);
       navigator.serviceWorker.ready.then(function (registration) {
-        registration.active.postMessage({ keep: pack.file });
+        registration.active.postMessage({ keep: pack.file, body: copy }, [copy]);
       }).catch(function () {});
     }
   }
