@@ -20,13 +20,15 @@ set(PKG_CONFIG_ARGN --static)
 # font libraries when they are built for it.
 file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/openal.pc
      "Name: openal\nDescription: OpenAL on Web Audio\nVersion: 1.1\nLibs: -lopenal\n")
-foreach(library "SDL2_image;sdl2" "SDL2_ttf;sdl2 freetype2 harfbuzz")
+foreach(library "SDL2_image;sdl2 libwebp" "SDL2_ttf;sdl2 freetype2 harfbuzz")
     list(GET library 0 name)
     list(GET library 1 requires)
     file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc
          "Name: ${name}\nDescription: ${name} for the browser\nVersion: 2\nRequires: ${requires}\n"
          "Libs: -L${SOULSTRIDE_WEB_LIBRARIES}/lib -l${name}\nCflags: -I${SOULSTRIDE_WEB_LIBRARIES}/include/SDL2\n")
 endforeach()
+# They are written anew at each configuration, so what an older one said is read again.
+unset(__pkg_config_checked_SDL CACHE)
 # The header-only libraries are the desktop's own headers, copied beside the others.
 foreach(package glm nlohmann_json)
     set(config ${CMAKE_BINARY_DIR}/packages/${package})
