@@ -53,7 +53,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 # The desktop build bakes the art; the page packs what it made.
 add_custom_target(baked)
-if(NOT EXISTS ${SOULSTRIDE_BAKED}/art)
+if(NOT EXISTS ${SOULSTRIDE_BAKED}/art OR NOT EXISTS ${SOULSTRIDE_BAKED}/../page-art
+   OR NOT EXISTS ${SOULSTRIDE_BAKED}/../page-fonts)
     message(FATAL_ERROR "No baked art in ${SOULSTRIDE_BAKED}; scripts/web bakes it with the desktop build.")
 endif()
 
@@ -61,8 +62,13 @@ endif()
 function(add_page target folder)
     set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/packs/packs.js)
     target_link_libraries(${target} PRIVATE precise_math)
+    # The sheets are the desktop's made smaller, where that doesn't show, in page-art/ beside baked/, and so is the
+    # heading font, in page-fonts/.
+    cmake_path(SET page_art NORMALIZE "${SOULSTRIDE_BAKED}/../page-art")
+    cmake_path(SET page_fonts NORMALIZE "${SOULSTRIDE_BAKED}/../page-fonts")
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
-         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
+         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*
+         ${page_art}/* ${page_fonts}/*)
     # What the title screen needs comes with the page; the rest follows in packs, one for each later world, while the
     # game runs.
     set(first ${CMAKE_BINARY_DIR}/packs/${target})
@@ -74,6 +80,7 @@ function(add_page target folder)
         COMMAND python3 ${packer} ${list} ${first} ${folder} assets/data=${CMAKE_SOURCE_DIR}/assets/data
                 assets/text=${CMAKE_SOURCE_DIR}/assets/text assets/audio/music=${CMAKE_SOURCE_DIR}/assets/audio/music
                 assets/audio/sounds=${CMAKE_SOURCE_DIR}/assets/audio/sounds baked=${SOULSTRIDE_BAKED}
+                baked/art=${page_art} baked/fonts=${page_fonts}
         COMMAND ${CMAKE_COMMAND} -E touch ${first}.done
         DEPENDS ${packed} ${list} ${packer}
         COMMENT "Packing the files for ${folder}")
