@@ -1,13 +1,14 @@
 // Measures the browser build in headless Chromium on a phone-shaped page, and prints `name value` lines. First over two
 // phone networks, from a host of our own that sends gzip where it gains, shares one rate among all connections and
 // waits before each answer: the seconds and the bytes that crossed until the title screen, and until the first fight
-// of a player who taps through the title as soon as it shows; over the better one, also the whole first visit with
-// every later pack and the service worker's own fetches. Then, with no limit, the program's whole frame and the game's
-// own work in each of the browser's frames, and the frames per second; then the game's own work on the desktop on the
-// same play, and how the two compare. Chromium here draws WebGL in software, so the frame rate is a floor, not what a
-// phone's graphics chip gives. With SOULSTRIDE_PLAY_MINUTES, it then plays on that long, by fights, new equipment and
-// purchases in the menu, and measures the WebAssembly memory again: its size, which never shrinks, and the allocator's
-// high-water mark within it. SOULSTRIDE_SHOTS names a folder for a screenshot at the end of that play.
+// of a player who taps through the title as soon as it shows and skips the guide's words; over the better network,
+// also the whole first visit with every later pack and the service worker's own fetches. Then, with no limit, the
+// program's whole frame and the game's own work in each of the browser's frames, and the frames per second; then the
+// game's own work on the desktop on the same play, and how the two compare. Chromium here draws WebGL in software, so
+// the frame rate is a floor, not what a phone's graphics chip gives. With SOULSTRIDE_PLAY_MINUTES, it then plays on
+// that long, by fights, new equipment and purchases in the menu, and measures the WebAssembly memory again: its size,
+// which never shrinks, and the allocator's high-water mark within it. SOULSTRIDE_SHOTS names a folder for a screenshot
+// at the end of that play.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -21,9 +22,11 @@ const SECONDS_MEASURED = 20;
 const DESKTOP_BENCH = process.env.SOULSTRIDE_DESKTOP_BENCH;
 const PLAY_MINUTES = Number(process.env.SOULSTRIDE_PLAY_MINUTES ?? 0);
 // A good 4G link, and the slow one that page-speed tools take for a phone.
+// With no limit, what is left is the game's own pace: the title, the guide and the run to the first enemy.
 const NETWORKS = [
   { name: '9mbit_50ms', bitsPerSecond: 9e6, delayMs: 50, wholeVisit: true },
   { name: '1.6mbit_150ms', bitsPerSecond: 1.6e6, delayMs: 150 },
+  { name: 'loopback', bitsPerSecond: 0, delayMs: 0 },
 ];
 const PHONE = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
@@ -90,16 +93,25 @@ for (const network of NETWORKS) {
     report(`${prefix}_to_title_gzip_mb`, crossed(served.sent, title).mb);
     // As a player in a hurry: through the terms and the title at once, past any hint, until the first enemy is met.
     const fighting = () => page.evaluate(() => !!Module.ccall('soulstride_fighting', 'number', [], []));
+    // The world shown with nothing more waited for: from here on the time is the game's.
+    const playing = () => page.evaluate(() => Module.ccall('soulstride_world', 'string', [], []).endsWith(' drawn') &&
+      document.getElementById('cover').style.display === 'none');
     let accepted = false;
     let played = false;
+    let play = 0;
     for (const end = Date.now() + 300000; !(await fighting()); await sleep(50)) {
+      if (!play && (await playing())) {
+        play = Date.now();
+        report(`${prefix}_to_play_s`, (play - opened) / 1000);
+        report(`${prefix}_to_play_gzip_mb`, crossed(served.sent, play).mb);
+      }
       if (Date.now() > end) {
         throw new Error(`no fight within five minutes over ${network.name}`);
       }
       accepted = accepted || (await tryPress(page, 'AcceptTerms'));
       played = played || (await tryPress(page, 'Play'));
-      // Past the title, which a tap anywhere leaves, and then a jump now and then on the way.
-      if (played && !(await tryPress(page, 'DismissHint'))) {
+      // Past the title, which a tap anywhere leaves, and the guide's first words, and then a jump now and then.
+      if (played && !(await tryPress(page, 'SkipTutorial')) && !(await tryPress(page, 'DismissHint'))) {
         await tapAt(page, PHONE.viewport.width / 2, PHONE.viewport.height / 2, 0.05);
         await sleep(450);
       }
