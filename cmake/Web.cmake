@@ -20,13 +20,15 @@ set(PKG_CONFIG_ARGN --static)
 # font libraries when they are built for it.
 file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/openal.pc
      "Name: openal\nDescription: OpenAL on Web Audio\nVersion: 1.1\nLibs: -lopenal\n")
-foreach(library "SDL2_image;sdl2" "SDL2_ttf;sdl2 freetype2 harfbuzz")
+foreach(library "SDL2_image;sdl2 libwebp" "SDL2_ttf;sdl2 freetype2 harfbuzz")
     list(GET library 0 name)
     list(GET library 1 requires)
     file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc
          "Name: ${name}\nDescription: ${name} for the browser\nVersion: 2\nRequires: ${requires}\n"
          "Libs: -L${SOULSTRIDE_WEB_LIBRARIES}/lib -l${name}\nCflags: -I${SOULSTRIDE_WEB_LIBRARIES}/include/SDL2\n")
 endforeach()
+# They are written anew at each configuration, so what an older one said is read again.
+unset(__pkg_config_checked_SDL CACHE)
 # The header-only libraries are the desktop's own headers, copied beside the others.
 foreach(package glm nlohmann_json)
     set(config ${CMAKE_BINARY_DIR}/packages/${package})
@@ -49,7 +51,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 # The desktop build bakes the art; the page packs what it made.
 add_custom_target(baked)
-if(NOT EXISTS ${SOULSTRIDE_BAKED}/art)
+if(NOT EXISTS ${SOULSTRIDE_BAKED}/art OR NOT EXISTS ${SOULSTRIDE_BAKED}/../page-art
+   OR NOT EXISTS ${SOULSTRIDE_BAKED}/../page-fonts)
     message(FATAL_ERROR "No baked art in ${SOULSTRIDE_BAKED}; scripts/web bakes it with the desktop build.")
 endif()
 
@@ -57,8 +60,13 @@ endif()
 function(add_page target folder)
     set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/packs/packs.js)
     target_link_libraries(${target} PRIVATE web_platform)
+    # The sheets are the desktop's made smaller, where that doesn't show, in page-art/ beside baked/, and so is the
+    # heading font, in page-fonts/.
+    cmake_path(SET page_art NORMALIZE "${SOULSTRIDE_BAKED}/../page-art")
+    cmake_path(SET page_fonts NORMALIZE "${SOULSTRIDE_BAKED}/../page-fonts")
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
-         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
+         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*
+         ${page_art}/* ${page_fonts}/*)
     # What the title screen needs comes with the page; the rest follows in packs, one for each later world, while the
     # game runs.
     set(first ${CMAKE_BINARY_DIR}/packs/${target})
@@ -70,6 +78,7 @@ function(add_page target folder)
         COMMAND python3 ${packer} ${list} ${first} ${folder} assets/data=${CMAKE_SOURCE_DIR}/assets/data
                 assets/text=${CMAKE_SOURCE_DIR}/assets/text assets/audio/music=${CMAKE_SOURCE_DIR}/assets/audio/music
                 assets/audio/sounds=${CMAKE_SOURCE_DIR}/assets/audio/sounds baked=${SOULSTRIDE_BAKED}
+                baked/art=${page_art} baked/fonts=${page_fonts}
         COMMAND ${CMAKE_COMMAND} -E touch ${first}.done
         DEPENDS ${packed} ${list} ${packer}
         COMMENT "Packing the files for ${folder}")

@@ -179,24 +179,16 @@
       }
       setInterval(showWaiting, 200);
     },
+    // The later worlds' files follow the title screen at once: a first visit's service worker, which takes a moment
+    // to be ready, keeps each one from the browser's cache once it has come.
     firstScreenShown: function () {
-      whenKept(Module.fetchLaterFiles);
+      Module.fetchLaterFiles();
     },
     onAbort: function () {
       fail(TEXTS.stopped);
     },
   };
   showUpright();
-
-  // The later worlds' files follow the title screen. Fetched once the service worker controls the page, they are kept
-  // for the next visit; a first visit's worker takes a moment to be ready.
-  function whenKept(then) {
-    if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) {
-      return then();
-    }
-    navigator.serviceWorker.addEventListener('controllerchange', then, { once: true });
-    setTimeout(then, 10000);
-  }
 
   // While the game holds its curtain for files that are still coming, the cover tells why, with their progress.
   let waiting = false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/FramePacer.h"
 #include "platform/StartUp.h"
 
 namespace soulstride {
@@ -43,7 +44,7 @@ struct Running {
     double lastFrame = 0;
     bool hidden = false;
     bool away = false;
-    int frameInterval = 0;
+    FramePacer pacer;
 };
 
 double UnixSeconds() {
@@ -86,16 +87,6 @@ int DropVisibilityEvents(void* /*unused*/, SDL_Event* event) {
     return IsVisibilityEvent(*event) ? 0 : 1;
 }
 
-/// Asks the browser for every n-th of its frames, so that a lower frame rate than the screen's is kept.
-void KeepFrameRate(Running& running) {
-    constexpr int SCREEN_RATE = 60;
-    const int interval = std::max(1, SCREEN_RATE / std::max(running.application->TargetFrameRate(), 1));
-    if (interval != running.frameInterval) {
-        running.frameInterval = interval;
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
-    }
-}
-
 /// The page says whether the phone is held upright: the game's screens are made to be held sideways.
 bool IsUpright() {
     return EM_ASM_INT(return Module.upright ? 1 : 0;) != 0;
@@ -127,8 +118,12 @@ void Frame(void* data) {
     SetAway(running, running.hidden || IsUpright());
     const double now = emscripten_get_now();
     if (!running.away) {
+        // The browser calls on each of the screen's frames, at whatever rate the screen has; a lower rate of the
+        // game's leaves some out.
+        if (!running.pacer.IsDue(now, running.application->TargetFrameRate())) {
+            return;
+        }
         running.application->Frame(static_cast<float>((now - running.lastFrame) / 1000));
-        KeepFrameRate(running);
     }
     running.lastFrame = now;
     if (running.files.changed) {
@@ -182,7 +177,6 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);
     emscripten_set_main_loop_arg(Frame, running, 0, EM_FALSE);
-    KeepFrameRate(*running);
     EM_ASM(Module.gameStarted && Module.gameStarted());
     return EXIT_SUCCESS;
 }
