@@ -46,8 +46,8 @@ struct Engine::Services {
     RandomSource decorDice{~device.seed};
     PreferenceStore preferences{*device.files, device.dataFolder / PREFERENCES_FILE};
     Localization texts{device.assetFolder / "text", preferences, device.languages};
-    Mixer mixer{device.sound, device.assetFolder / "audio", preferences};
-    ArtLibrary art{device.bakedFolder / "art", device.display};
+    Mixer mixer{device.sound, *device.files, device.assetFolder / "audio", preferences};
+    ArtLibrary art{device.bakedFolder / "art", device.display, *device.files};
     AssetStore assets{device.assetFolder};
     std::unique_ptr<Painter> painter = device.display ? std::make_unique<Painter>(*device.display) : nullptr;
     Physics physics{};

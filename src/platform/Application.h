@@ -50,13 +50,6 @@ public:
 /// result is asked for.
 bool HasSecondThread();
 
-/// Whether a file that ships with the game, or every file below a shipped folder, is at hand. Always true where the
-/// program starts with all of its files, as on a desktop. A browser's page starts with what the title screen needs
-/// and fetches the rest while the game runs; a file still on its way is fetched next once it has been asked for.
-bool HasArrived(const std::filesystem::path& shipped);
-/// Told once the first screen is up: from then on the rest of the files may come, without slowing it down.
-void FirstScreenShown();
-
 /// Where the running program lies; its `assets/` and `baked/` folders lie beside it.
 std::filesystem::path ProgramFolder();
 

@@ -39,6 +39,10 @@ bool Files::Exists(const fs::path& path) const {
     return fs::status(path, ignored).type() != fs::file_type::not_found;
 }
 
+bool Files::HasArrived(const fs::path& /*shipped*/) const {
+    return true;
+}
+
 FileResult Files::Read(const fs::path& path) {
     const OpenFile file(Open(path, O_RDONLY));
     if (file.descriptor < 0) {

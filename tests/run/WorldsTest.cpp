@@ -4,6 +4,7 @@
 
 #include "core/save/SaveSystem.h"
 #include "economy/statistics/Statistics.h"
+#include "engine/widgets/Widget.h"
 #include "progression/hardmode/HardmodeController.h"
 #include "run/hero/Player.h"
 #include "run/movement/MovementController.h"
@@ -85,6 +86,33 @@ TEST(Worlds, TheMenuTravelsToUnlockedWorldsButNotOutOfHardMode) {
     openMenu();
     rig.Tap("ForestSlot/SelectWorld");
     EXPECT_EQ(WorldController::Instance()->GetCurrentWorld(), WorldName::COAST);
+}
+
+TEST(Worlds, AChangeHoldsItsCurtainUntilTheWorldsPicturesAndMusicHaveCome) {
+    for (const char* late : {"baked/art/scenery/coast.png", "baked/art/terrain/coast.png",
+                             "assets/audio/music/coast.ogg", "assets/audio/music/fight_coast.ogg"}) {
+        Rig rig;
+        WorldController& worlds = *WorldController::Instance();
+        std::vector<WorldName> shown;
+        worlds.onWorldChanged.Subscribe(&worlds, [&shown](WorldName world) { shown.push_back(world); });
+        rig.HoldBack(late);
+        worlds.ChangeWorld(WorldName::COAST, true);
+        rig.Advance(5);
+        EXPECT_TRUE(worlds.IsLeavingWorld()) << late;
+        EXPECT_EQ(shown, std::vector<WorldName>{}) << late;
+        const Widget* curtain = rig.FindWidget("Curtain");
+        ASSERT_TRUE(curtain) << late;
+        EXPECT_EQ(curtain->GetObject().alpha, 1) << late;
+        EXPECT_FALSE(MovementController::Instance()->IsMovingHorizontally()) << late;
+
+        rig.Deliver(late);
+        rig.Step();
+        EXPECT_FALSE(worlds.IsLeavingWorld()) << late;
+        EXPECT_EQ(shown, std::vector{WorldName::COAST}) << late;
+        rig.Advance(2);
+        EXPECT_EQ(rig.FindWidget("Curtain"), nullptr) << late;
+        EXPECT_TRUE(MovementController::Instance()->IsMovingHorizontally()) << late;
+    }
 }
 
 TEST(Worlds, TheSameSeedPlaysOutAlike) {

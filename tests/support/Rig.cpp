@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "platform/Files.h"
 #include "scenes/Scenes.h"
+#include "support/LateFiles.h"
 #include "support/WidgetPath.h"
 
 namespace soulstride {
@@ -33,8 +34,11 @@ Fonts& SharedFonts() {
 
 }  // namespace
 
-Rig::Rig(Options options) : _options(options), _folder(MakeTemporaryFolder()), _files(std::make_unique<Files>()) {
+Rig::Rig(Options options) : _options(options), _folder(MakeTemporaryFolder()), _files(std::make_unique<LateFiles>()) {
     _input.screenSize = options.screenSize;
+    for (const auto& shipped : options.late) {
+        HoldBack(shipped);
+    }
     Launch(options.start);
 }
 
@@ -171,6 +175,14 @@ void Rig::Suspend(double seconds) {
     MoveWallClock(seconds);
     _engine->SetSuspended(false);
     Step();
+}
+
+void Rig::HoldBack(const std::filesystem::path& shipped) {
+    _files->HoldBack(ProgramFolder() / shipped);
+}
+
+void Rig::Deliver(const std::filesystem::path& shipped) {
+    _files->Deliver(ProgramFolder() / shipped);
 }
 
 void Rig::Quit() {

@@ -13,6 +13,7 @@
 
 namespace soulstride {
 
+class LateFiles;
 class Widget;
 
 /// Runs the real game without a display, on a temporary data folder and a hand-driven clock. Its touches go through the
@@ -40,7 +41,10 @@ public:
         bool tutorial = false;
         /// The device's languages; with none, the game starts in English.
         std::vector<std::string> languages;
-        /// In place of the real ones, or of none.
+        /// Shipped files, or folders of them, that are still on their way when the game starts, as the program's
+        /// folder names them ("baked/art/figures"): see `HoldBack`.
+        std::vector<std::filesystem::path> late;
+        /// In place of the real ones, or of none. Such files hold nothing back.
         Files* files = nullptr;
         Display* display = nullptr;
         SoundDevice* sound = nullptr;
@@ -89,6 +93,11 @@ public:
     /// A point of the world that no bar covers.
     Vec2 OpenSpot() const { return _input.screenSize * Vec2{0.72f, 0.5f}; }
 
+    /// Has a shipped file, or every file below a shipped folder, not arrived yet, as on a page that is still fetching
+    /// it, until it is delivered. Named as the program's folder names it ("assets/audio/music/coast.ogg").
+    void HoldBack(const std::filesystem::path& shipped);
+    void Deliver(const std::filesystem::path& shipped);
+
     /// Sends the game to the background while the wall clock moves on.
     void Suspend(double seconds);
     void Quit();
@@ -119,7 +128,7 @@ private:
 
     Options _options;
     std::filesystem::path _folder;
-    std::unique_ptr<Files> _files;
+    std::unique_ptr<LateFiles> _files;
     Input _input;
     double _unixSeconds = 1'800'000'000;
     double _secondsRun = 0;

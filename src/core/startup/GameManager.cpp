@@ -8,10 +8,11 @@
 #include "core/settings/PlayerPreferences.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/TermsDialog.h"
+#include "engine/Engine.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Clock.h"
 #include "engine/text/Localization.h"
-#include "platform/Application.h"
+#include "platform/Files.h"
 #include "progression/offline/OfflineProgressController.h"
 #include "run/movement/MovementController.h"
 #include "run/worlds/WorldController.h"
@@ -80,7 +81,7 @@ Routine GameManager::LoadTitleScene() {
     for (const auto load = TheStage().LoadScene(SceneIndex::TITLE); !load->isDone;) {
         co_await NextFrame{};
     }
-    FirstScreenShown();
+    TheDevice().files->FirstScreenShown();
     PlayerPreferences& preferences = *PlayerPreferences::Instance();
     if (preferences.IsFirstAppStart() || !preferences.AcceptedTermsAndConditions()) {
         preferences.Set_IsFirstAppStart(false);

@@ -9,7 +9,7 @@
 #include "engine/data/Preferences.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/RandomSource.h"
-#include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/SoundDevice.h"
 
 namespace soulstride {
@@ -37,8 +37,8 @@ std::string MuteKey(SoundTrack track) {
 
 }  // namespace
 
-Mixer::Mixer(SoundDevice* device, std::filesystem::path folder, PreferenceStore& preferences)
-    : _device(device), _folder(std::move(folder)), _preferences(preferences) {
+Mixer::Mixer(SoundDevice* device, const Files& files, std::filesystem::path folder, PreferenceStore& preferences)
+    : _device(device), _files(files), _folder(std::move(folder)), _preferences(preferences) {
     if (_device) {
         _device->SetOutputGain(std::pow(10.0f, OUTPUT_DECIBELS / 20));
     }
@@ -65,7 +65,7 @@ float Mixer::Gain(SoundTrack track) const {
 
 bool Mixer::HasArrived(const std::string& name) const {
     // Variants ship together with their first one.
-    return soulstride::HasArrived(_folder / (name + ".ogg")) && soulstride::HasArrived(_folder / (name + "_1.ogg"));
+    return _files.HasArrived(_folder / (name + ".ogg")) && _files.HasArrived(_folder / (name + "_1.ogg"));
 }
 
 const SoundClip& Mixer::Clip(const std::string& name) {

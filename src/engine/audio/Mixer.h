@@ -8,6 +8,7 @@
 
 namespace soulstride {
 
+class Files;
 class PreferenceStore;
 class SoundDevice;
 
@@ -24,7 +25,8 @@ struct SoundClip {
 /// The four volume groups, and the way to the sound device. Without a device it keeps its settings and plays nothing.
 class Mixer final {
 public:
-    Mixer(SoundDevice* device, std::filesystem::path folder, PreferenceStore& preferences);
+    /// The clips are read from `folder` once `files` has them.
+    Mixer(SoundDevice* device, const Files& files, std::filesystem::path folder, PreferenceStore& preferences);
 
     void SetDecibels(SoundTrack track, float decibels) { Group(track).decibels = decibels; }
     float Decibels(SoundTrack track) const { return Group(track).decibels; }
@@ -53,6 +55,7 @@ private:
     const Settings& Group(SoundTrack track) const { return _groups[static_cast<std::size_t>(track)]; }
 
     SoundDevice* _device;
+    const Files& _files;
     std::filesystem::path _folder;
     PreferenceStore& _preferences;
     std::array<Settings, 4> _groups;

@@ -9,6 +9,7 @@
 #include "engine/scene/Log.h"
 #include "platform/Application.h"
 #include "platform/Display.h"
+#include "platform/Files.h"
 
 namespace soulstride {
 
@@ -112,11 +113,11 @@ Texture* ArtLibrary::TextureOf(Sheet& sheet, bool silhouette) {
 }
 
 bool ArtLibrary::HasArrived(const Sheet& sheet) const {
-    return soulstride::HasArrived(_folder / (sheet.name + ".png"));
+    return _files.HasArrived(_folder / (sheet.name + ".png"));
 }
 
 bool ArtLibrary::HasArrived(std::string_view folder) const {
-    return soulstride::HasArrived(_folder / folder);
+    return _files.HasArrived(_folder / folder);
 }
 
 std::vector<std::string> ArtLibrary::SheetsIn(std::string_view folder) const {

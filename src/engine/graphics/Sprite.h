@@ -13,6 +13,7 @@
 namespace soulstride {
 
 class Display;
+class Files;
 class Picture;
 class Record;
 class Texture;
@@ -95,7 +96,9 @@ private:
 /// The baked art: reads a sheet's index when it is first named and its picture when it is first drawn.
 class ArtLibrary final {
 public:
-    ArtLibrary(std::filesystem::path folder, Display* display) : _folder(std::move(folder)), _display(display) {}
+    /// The pictures are read from `folder` once `files` has them.
+    ArtLibrary(std::filesystem::path folder, Display* display, const Files& files)
+        : _folder(std::move(folder)), _display(display), _files(files) {}
 
     /// A missing sheet logs an error and has no sprites.
     Sheet& FindSheet(std::string_view name);
@@ -117,6 +120,7 @@ public:
 private:
     std::filesystem::path _folder;
     Display* _display;
+    const Files& _files;
     std::map<std::string, Sheet, std::less<>> _sheets;
 };
 

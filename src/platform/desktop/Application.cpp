@@ -70,12 +70,6 @@ bool HasSecondThread() {
     return true;
 }
 
-bool HasArrived(const std::filesystem::path& /*shipped*/) {
-    return true;
-}
-
-void FirstScreenShown() {}
-
 std::filesystem::path ProgramFolder() {
     return TakePath(SDL_GetBasePath());
 }

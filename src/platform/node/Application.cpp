@@ -16,13 +16,6 @@ bool HasSecondThread() {
     return false;
 }
 
-// Every shipped file lies on the disk from the start, as on the desktop.
-bool HasArrived(const std::filesystem::path& /*shipped*/) {
-    return true;
-}
-
-void FirstScreenShown() {}
-
 /// The folder of the script that Node runs, beside which the build lays out `assets/` and `baked/`.
 std::filesystem::path ProgramFolder() {
     char* folder = reinterpret_cast<char*>(EM_ASM_INT(return allocateUTF8(__dirname);));

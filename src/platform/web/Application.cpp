@@ -23,10 +23,17 @@ constexpr const char* DATA_FOLDER = "/soulstride/";
 /// Where the page's packed files appear.
 constexpr const char* PROGRAM_FOLDER = "/game";
 
-/// Notes every file that has been replaced whole, so that the frame can hand it to the browser's storage.
+/// Notes every file that has been replaced whole, so that the frame can hand it to the browser's storage. The page's
+/// pack script knows which shipped files are still on their way.
 class BrowserFiles final : public Files {
 public:
     bool changed = false;
+
+    bool HasArrived(const std::filesystem::path& shipped) const override {
+        return EM_ASM_INT(return Module.hasArrived(UTF8ToString($0)) ? 1 : 0;, shipped.c_str()) != 0;
+    }
+
+    void FirstScreenShown() override { EM_ASM(Module.firstScreenShown && Module.firstScreenShown()); }
 
 protected:
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -142,15 +149,6 @@ EM_BOOL VisibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* e
 
 bool HasSecondThread() {
     return false;
-}
-
-// The page's pack script knows what is still on its way.
-bool HasArrived(const std::filesystem::path& shipped) {
-    return EM_ASM_INT(return Module.hasArrived(UTF8ToString($0)) ? 1 : 0;, shipped.c_str()) != 0;
-}
-
-void FirstScreenShown() {
-    EM_ASM(Module.firstScreenShown && Module.firstScreenShown());
 }
 
 std::filesystem::path ProgramFolder() {

@@ -110,5 +110,18 @@ TEST(StartUp, AcceptedTermsOutliveAKillOnTheTitleScreen) {
     EXPECT_EQ(StateAfterBoot(rig), TITLE_SCREEN);
 }
 
+TEST(StartUp, HoldsTheLoadingCoverUntilTheFiguresTheIconsAndTheFirstWorldHaveCome) {
+    for (const char* late :
+         {"baked/art/figures/boar.png", "baked/art/icons/menu.png", "baked/art/scenery/forest.png"}) {
+        Rig rig({.start = Rig::Start::BEFORE_LOAD, .late = {late}});
+        rig.Advance(5);
+        EXPECT_EQ(GameManager::Instance()->gameState, UNLOAD_TITLE_SCREEN) << late;
+        EXPECT_TRUE(rig.FindWidget("LoadingScreen")) << late;
+        rig.Deliver(late);
+        rig.EnterPlay();
+        EXPECT_EQ(rig.Errors(), std::vector<std::string>{}) << late;
+    }
+}
+
 }  // namespace
 }  // namespace soulstride
