@@ -88,9 +88,10 @@ TEST(Worlds, TheMenuTravelsToUnlockedWorldsButNotOutOfHardMode) {
     EXPECT_EQ(WorldController::Instance()->GetCurrentWorld(), WorldName::COAST);
 }
 
-TEST(Worlds, AChangeHoldsItsCurtainUntilTheWorldsPicturesAndMusicHaveCome) {
-    for (const char* late : {"baked/art/scenery/coast.png", "baked/art/terrain/coast.png",
-                             "assets/audio/music/coast.ogg", "assets/audio/music/fight_coast.ogg"}) {
+TEST(Worlds, AChangeHoldsItsCurtainUntilTheWorldsPicturesHaveCome) {
+    // Its enemies' figures too; its music may come later, and waits silent.
+    for (const char* late :
+         {"baked/art/scenery/coast.png", "baked/art/terrain/coast.png", "baked/art/figures/crab.png"}) {
         Rig rig;
         WorldController& worlds = *WorldController::Instance();
         std::vector<WorldName> shown;
