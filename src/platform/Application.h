@@ -29,6 +29,9 @@ struct Device {
     SoundDevice* sound = nullptr;
     std::function<double()> unixSeconds;
     std::uint64_t seed = 0;
+    /// Whether the program may be ended unseen once it is hidden, as a browser's page may: the game then saves as it
+    /// goes to the background.
+    bool endsUnseenWhenHidden = false;
 };
 
 /// What the platform drives.

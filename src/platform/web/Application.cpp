@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 
@@ -35,6 +36,13 @@ protected:
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         const int result = Files::Rename(from, to);
         changed = changed || result == 0;
+        // While the browser's storage refuses the copies, a file replaced here is not saved: the game hears of it as
+        // of any failed write, and the copy that this one asks for tries again.
+        const int refused = result == 0 ? EM_ASM_INT(return Module.storageFailure() ? 1 : 0;) : 0;
+        if (refused != 0) {
+            errno = EM_ASM_INT(return / QuotaExceeded /.test(Module.storageFailure()) ? 1 : 0;) != 0 ? ENOSPC : EIO;
+            return -1;
+        }
         return result;
     }
 };
@@ -194,6 +202,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     device.sound = running->sound.get();
     device.unixSeconds = UnixSeconds;
     device.seed = std::random_device{}();
+    device.endsUnseenWhenHidden = true;
     running->application = make(device);
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);

@@ -1,0 +1,219 @@
+// The browser's storage failing under the page in Chromium: a first read that fails, is slow or never answers; an
+// origin that is full and then has room again; the page hiding; two tabs, with and without the browser's means of
+// guarding them. None of them may lose the save, and each that stops it from being kept is told.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Player, SHAPES, launch, openMenu, serve, sleep, waitFor } from './player.mjs';
+
+const PAGE = process.env.SOULSTRIDE_PAGE;
+const MIDDLE = { x: SHAPES[0].context.viewport.width / 2, y: SHAPES[0].context.viewport.height / 2 };
+const UNREADABLE = /^Your saved game can’t be read from the browser’s storage just now/;
+const NOT_SAVED = /^The game can’t be saved in the browser’s storage just now/;
+const IN_USE = /^The game is already running in another tab/;
+
+/// Runs in the page before its own scripts: the test's hand on the browser's storage, through `storageTrouble`.
+function troubleMaker(trouble) {
+  window.storageTrouble = trouble;
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (name, version) {
+    const kind = window.storageTrouble.read;
+    if (kind === 'throws') {
+      throw new DOMException('The storage is closed', 'InvalidStateError');
+    }
+    if (kind === 'never') {
+      return {};
+    }
+    if (kind === 'version') {
+      return open.call(this, name, 1);
+    }
+    if (kind === 'slow') {
+      // The real request, answered five seconds late.
+      const late = {};
+      setTimeout(() => {
+        const real = open.call(indexedDB, name, version);
+        for (const property of ['result', 'error', 'transaction']) {
+          Object.defineProperty(late, property, { get: () => real[property] });
+        }
+        for (const handler of ['onupgradeneeded', 'onsuccess', 'onerror', 'onblocked']) {
+          real[handler] = (event) => late[handler] && late[handler](event);
+        }
+      }, 5000);
+      return late;
+    }
+    return open.call(this, name, version);
+  };
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (...args) {
+    if (window.storageTrouble.read === 'transaction') {
+      throw new DOMException('The database is closing', 'InvalidStateError');
+    }
+    return transaction.apply(this, args);
+  };
+  const openCursor = IDBObjectStore.prototype.openCursor;
+  IDBObjectStore.prototype.openCursor = function (...args) {
+    const request = openCursor.apply(this, args);
+    if (window.storageTrouble.read === 'abort') {
+      const reading = this.transaction;
+      request.addEventListener('success', () => reading.abort(), { once: true });
+    }
+    return request;
+  };
+}
+
+/// What the cover says, if it shows.
+function cover(page) {
+  return page.evaluate(() => (document.getElementById('cover').style.display === 'none'
+    ? null : document.getElementById('status').textContent));
+}
+
+/// A player who has accepted the terms and played into the first world, whose save the browser's storage holds.
+async function begin(player, url) {
+  await player.open(url);
+  await player.tap('AcceptTerms');
+  await player.tap('Play');
+  await sleep(1500);
+  await player.hold(MIDDLE, 0.05); // Past the title.
+  await player.reach('MenuButton', 30);
+  await player.hideAndShow();
+  assert.ok((await player.storedSave()).length > 0, 'no save reached the browser\'s storage');
+}
+
+async function withBrowser(body) {
+  assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
+  const { server, url } = await serve();
+  const browser = await launch();
+  try {
+    await body(browser, url);
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+}
+
+test('a first read that fails, is slow or never answers starts nothing until the save is read', { timeout: 600000 }, async () => {
+  await withBrowser(async (browser, url) => {
+    const context = await browser.newContext(SHAPES[0].context);
+    const first = new Player(await context.newPage(), true);
+    await begin(first, url);
+    await first.page.close();
+
+    for (const kind of ['throws', 'version', 'transaction', 'abort', 'never', 'slow']) {
+      const page = await context.newPage();
+      await page.addInitScript(troubleMaker, { read: kind });
+      const player = new Player(page, true);
+      await page.goto(url);
+      if (kind !== 'slow') {
+        await waitFor(`${kind}: the failed read was not told`, 30, async () => UNREADABLE.test(await cover(page) ?? ''));
+        assert.ok(await page.isVisible('#retry'), `${kind}: nothing offers to try again`);
+        assert.equal(await page.evaluate(() => typeof Module.ccall === 'function' && Module.calledRun === true), false,
+          `${kind}: the program started`);
+        await player.shot(`unreadable-${kind}`);
+        await page.evaluate(() => { window.storageTrouble.read = null; });
+        assert.ok((await player.storedFile('preferences.json')).length > 0 && (await player.storedSave()).length > 0,
+          `${kind}: the stored game was lost`);
+        await page.click('#retry');
+      }
+      await page.waitForFunction(() => document.getElementById('cover').style.display === 'none', null,
+        { timeout: 60000 });
+      await sleep(2000);
+      assert.equal(await player.locate('AcceptTerms'), null, `${kind}: the terms were asked again`);
+      await player.hold(MIDDLE, 0.05); // Past the title.
+      assert.ok(await openMenu(player, MIDDLE, 60), `${kind}: the game did not play`);
+      const errors = player.errors.filter((error) => !/could not be read from the browser's storage/.test(error));
+      assert.deepEqual(errors, [], kind);
+      assert.equal(player.errors.length, kind === 'slow' ? 0 : 1, `${kind}: the failed read was not logged once`);
+      await page.close();
+    }
+  });
+});
+
+test('a full origin is told and tried again, and once there is room the play since is saved', { timeout: 300000 }, async () => {
+  await withBrowser(async (browser, url) => {
+    const context = await browser.newContext(SHAPES[0].context);
+    const player = new Player(await context.newPage(), true);
+    await begin(player, url);
+    const before = await player.storedSave();
+    const client = await context.newCDPSession(player.page);
+    const origin = new URL(url).origin;
+    const { usage } = await player.page.evaluate(() => navigator.storage.estimate());
+    await client.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + 1000 });
+    // Plays on through more than two auto-saves, each of which fails.
+    for (const end = Date.now() + 30000; Date.now() < end;) {
+      await player.hold(MIDDLE, 3);
+      await player.tryTap('AcceptEquipment', 0.5);
+    }
+    await waitFor('the full storage was not told', 5, async () => NOT_SAVED.test(await player.page.textContent('#notice')));
+    assert.ok(await player.page.isVisible('#notice'));
+    await player.shot('storage-full');
+    await waitFor('a failed copy still runs', 5, () => player.page.evaluate(() => !Module.isPersisting()));
+    const copyFailures = player.errors.filter((error) => /could not be saved in the browser's storage/.test(error));
+    const saveFailures = player.errors.filter((error) => /Can't replace .*saveData\.bin: No space left/.test(error));
+    assert.equal(copyFailures.length, 1, `the failed copy was not logged once: ${player.errors.join('; ')}`);
+    assert.equal(saveFailures.length, 1, `the game did not hear once that its save failed: ${player.errors.join('; ')}`);
+    assert.equal(await player.storedSave(), before, 'a full storage changed the save');
+
+    await client.send('Storage.overrideQuotaForOrigin', { origin });
+    await waitFor('the notice stayed once there was room', 40, async () => {
+      await player.hold(MIDDLE, 1);
+      return player.page.evaluate(() => document.getElementById('notice').hidden);
+    });
+    await waitFor('the play since was not saved', 10, async () => (await player.storedSave()) !== before);
+    const errors = player.errors.filter((error) => !copyFailures.includes(error) && !saveFailures.includes(error));
+    assert.deepEqual(errors, []);
+  });
+});
+
+test('a hidden page hands the game to the browser\'s storage at once', { timeout: 300000 }, async () => {
+  await withBrowser(async (browser, url) => {
+    const context = await browser.newContext(SHAPES[0].context);
+    const player = new Player(await context.newPage(), true);
+    await begin(player, url);
+    await player.hold(MIDDLE, 3);
+    const before = await player.storedSave();
+    await player.hideAndShow();
+    assert.notEqual(await player.storedSave(), before, 'the hidden page did not save the game');
+    assert.deepEqual(player.errors, []);
+  });
+});
+
+// Without the lock's time limit, and without the browser's locks at all, the page guards its storage in other ways.
+const GUARDS = [
+  { name: 'with the browser\'s locks', script: () => {} },
+  { name: 'without AbortSignal.timeout', script: () => { delete AbortSignal.timeout; } },
+  { name: 'without the browser\'s locks', script: () => { Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }); } },
+];
+
+for (const guard of GUARDS) {
+  test(`a second tab leaves the game alone ${guard.name}, and a reloaded tab keeps it`, { timeout: 300000 }, async () => {
+    await withBrowser(async (browser, url) => {
+      const context = await browser.newContext(SHAPES[0].context);
+      await context.addInitScript(guard.script);
+      const first = new Player(await context.newPage(), true);
+      await first.open(url);
+      const second = new Player(await context.newPage(), true);
+      await second.page.goto(url);
+      await waitFor('the second tab did not say that the game is in use', 10,
+        async () => IN_USE.test(await cover(second.page) ?? ''));
+      assert.equal(await second.page.evaluate(() => typeof Module.ccall), 'undefined', 'the second tab ran the game');
+      await second.page.close();
+
+      // A tab that waits while the first one is reloaded doesn't take the game from it.
+      const third = new Player(await context.newPage(), true);
+      await third.page.goto(url);
+      await sleep(300);
+      await first.reload();
+      await waitFor('the waiting tab did not say that the game is in use', 10,
+        async () => IN_USE.test(await cover(third.page) ?? ''));
+      await sleep(1000);
+      assert.equal(await cover(first.page), null, 'the reloaded tab lost the game');
+      assert.ok(await first.reach('AcceptTerms', 20), 'the reloaded tab does not play');
+      await third.page.close();
+
+      // Once the first tab is closed, the next one plays.
+      await first.page.close();
+      const fourth = new Player(await context.newPage(), true);
+      await fourth.open(url);
+      assert.ok(await fourth.reach('AcceptTerms', 20));
+    });
+  });
+}
