@@ -21,7 +21,9 @@
   var again = false;
   // The page leaves the storage alone while the lock on it is not this page's, or while it lies in the browser's
   // back/forward cache, where a transaction left open would hold up every later page of the game.
-  var held = true;
+  function held() {
+    return !Module.holdsStorage || Module.holdsStorage();
+  }
   var frozen = false;
   var failure = null;
 
@@ -234,7 +236,7 @@
     if (Module.onStorageChanged) {
       Module.onStorageChanged(failure);
     }
-    if (again && !frozen && held) {
+    if (again && !frozen && held()) {
       copy();
     } else if (Module.onFilesPersisted) {
       Module.onFilesPersisted();
@@ -305,7 +307,7 @@
   }
 
   Module.persistFiles = function () {
-    if (copying || frozen || !held) {
+    if (copying || frozen || !held()) {
       again = true;
     } else {
       copy();
@@ -318,9 +320,9 @@
   Module.storageFailure = function () {
     return failure;
   };
-  /// The page says whether this tab holds the lock on the storage; a tab that lost it copies nothing.
-  Module.setStorageHeld = function (isHeld) {
-    held = isHeld;
+  /// Whether the last copy failed for want of room.
+  Module.storageFull = function () {
+    return failure !== null && /Quota/.test(failure);
   };
 
   // Entering the back/forward cache, the page gives its copy up and lets go of the database; the copy is made again
@@ -346,13 +348,13 @@
       return;
     }
     frozen = false;
-    if (again && held && !copying) {
+    if (again && held() && !copying) {
       copy();
     }
   });
   /// A copy that waited for the page to hold the storage again.
   Module.resumeCopies = function () {
-    if (again && held && !frozen && !copying) {
+    if (again && held() && !frozen && !copying) {
       copy();
     }
   };

@@ -30,8 +30,8 @@
       : 'Your saved game can’t be read from the browser’s storage just now. So that a new game doesn’t replace it, the game starts only once it has been read. Close other tabs of the game and try again.',
     retry: german ? 'Noch einmal versuchen' : 'Try again',
     notSaved: german
-      ? 'Das Spiel kann gerade nicht im Speicher des Browsers gesichert werden; vermutlich ist er voll. Gib Speicher frei, etwa indem du Daten anderer Seiten löschst. Das Spiel versucht es weiter.'
-      : 'The game can’t be saved in the browser’s storage just now; it is probably full. Free some space, for example by clearing other sites’ data. The game keeps trying.',
+      ? 'Das Spiel kann gerade nicht gesichert werden: Der Speicher des Browsers ist vermutlich voll. Gib Platz frei; das Spiel versucht es weiter.'
+      : 'The game can’t be saved just now: the browser’s storage is probably full. Free some space; the game keeps trying.',
     notKept: german
       ? 'Dieser Browser behält deinen Spielstand nur, solange er Platz hat, und ein privates Fenster nur, bis es geschlossen wird. Auf dem Startbildschirm abgelegt, bleibt das Spiel erhalten.'
       : 'This browser keeps your saved game only while it has room for it, and a private window only until it is closed. Added to the home screen, the game is kept.',
@@ -197,6 +197,9 @@
       (text.startsWith('error') ? console.error : text.startsWith('warning') ? console.warn : console.info)(text);
     },
     setStatus: function (text) {
+      if (cover.classList.contains('failed')) {
+        return;
+      }
       const parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
       if (parts) {
         filled.style.width = Math.min(100, (100 * Number(parts[1])) / Number(parts[2])) + '%';
@@ -206,6 +209,11 @@
       }
     },
     gameStarted: function () {
+      // A page that lost the storage while the program was loading keeps saying so, and doesn't play.
+      if (!holding && guarded) {
+        Module.pauseMainLoop();
+        return;
+      }
       cover.style.display = 'none';
       canvas.focus();
       window.dispatchEvent(new Event('gamestarted'));
@@ -236,6 +244,9 @@
         status.textContent = TEXTS.loading;
         tryAgain();
       };
+    },
+    holdsStorage: function () {
+      return holding || !guarded;
     },
     onStorageChanged: function (failure) {
       tell('not-saved', failure ? TEXTS.notSaved : null);
@@ -328,6 +339,7 @@
   const WAIT = 3000;
   const HELD_HERE = 'soulstride-held';
   let holding = false;
+  let guarded = true;
   let cached = false;
 
   function tellInUse() {
@@ -358,11 +370,8 @@
   function setHeld(isHeld) {
     holding = isHeld;
     markHeld(isHeld);
-    if (window.Module && Module.setStorageHeld) {
-      Module.setStorageHeld(isHeld);
-      if (isHeld) {
-        Module.resumeCopies();
-      }
+    if (isHeld && Module.resumeCopies) {
+      Module.resumeCopies();
     }
     if (!isHeld) {
       if (window.Module && Module.pauseMainLoop) {
@@ -398,9 +407,6 @@
   // player reloaded. It is asked for again once the page shows; another tab's holding it is told.
   function lockLost() {
     holding = false;
-    if (window.Module && Module.setStorageHeld) {
-      Module.setStorageHeld(false);
-    }
     if (!cached) {
       askForLock({ ifAvailable: true }, function () { setHeld(true); }, function () { setHeld(false); }, lockLost);
     }
@@ -454,20 +460,22 @@
         return Date.now() < end ? setTimeout(look, 250) : tellInUse();
       }
       writeBeat();
-      // Two pages that looked at once both wrote: the later one's name stays, and the other one gives way.
+      // Two pages that looked at once both wrote: the later one's name stays, and the other one gives way. A page
+      // that the player reloaded doesn't: for its first seconds, it writes its name again.
       setTimeout(function () {
-        if ((readBeat() || {}).name !== name) {
+        if ((readBeat() || {}).name !== name && !mine) {
           return tellInUse();
         }
         holding = true;
         markHeld(true);
+        const since = Date.now();
         const keep = setInterval(function () {
-          if ((readBeat() || {}).name !== name) {
+          if ((readBeat() || {}).name !== name && !(mine && Date.now() - since < WAIT)) {
             clearInterval(keep);
             return setHeld(false);
           }
           writeBeat();
-        }, 1000);
+        }, 250);
         window.addEventListener('pagehide', function () {
           if ((readBeat() || {}).name === name) {
             localStorage.removeItem(BEAT);
@@ -483,13 +491,10 @@
   });
   window.addEventListener('pageshow', function (event) {
     cached = false;
-    if (event.persisted && navigator.locks && !holding && programLoaded()) {
+    if (event.persisted && navigator.locks && !holding && !cover.classList.contains('failed')) {
       askForLock({ ifAvailable: true }, function () { setHeld(true); }, function () { setHeld(false); }, lockLost);
     }
   });
-  function programLoaded() {
-    return !!(window.Module && Module.setStorageHeld);
-  }
 
   let hasLocalStorage = false;
   try {
@@ -500,6 +505,7 @@
   } else if (hasLocalStorage) {
     takeBeat(function () { takeNewestVersion(start); });
   } else {
+    guarded = false;
     takeNewestVersion(start);
   }
 })();

@@ -202,6 +202,22 @@ export async function openMenu(player, middle, seconds) {
   return false;
 }
 
+/// Plays on for that long by holding, as a player who takes new equipment and closes whatever asks to be closed.
+export async function playOn(player, middle, seconds) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    const accept = await player.locate('AcceptEquipment');
+    const close = (await player.locate('DismissHint')) ?? (await player.locate('OfflineContinue')) ??
+      (await player.locate('CloseMenu'));
+    if (accept) {
+      await player.hold(accept, 2);
+    } else if (close) {
+      await player.press(close, 0.05);
+    } else {
+      await player.hold(middle, 2);
+    }
+  }
+}
+
 export async function waitFor(what, seconds, check) {
   for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(200)) {
     if (await check()) {

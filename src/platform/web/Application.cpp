@@ -40,7 +40,7 @@ protected:
         // of any failed write, and the copy that this one asks for tries again.
         const int refused = result == 0 ? EM_ASM_INT(return Module.storageFailure() ? 1 : 0;) : 0;
         if (refused != 0) {
-            errno = EM_ASM_INT(return / QuotaExceeded /.test(Module.storageFailure()) ? 1 : 0;) != 0 ? ENOSPC : EIO;
+            errno = EM_ASM_INT(return Module.storageFull() ? 1 : 0;) != 0 ? ENOSPC : EIO;
             return -1;
         }
         return result;
