@@ -407,7 +407,7 @@
   // player reloaded. It is asked for again once the page shows; another tab's holding it is told.
   function lockLost() {
     holding = false;
-    if (!cached) {
+    if (!cached && !reloading) {
       askForLock({ ifAvailable: true }, function () { setHeld(true); }, function () { setHeld(false); }, lockLost);
     }
   }
@@ -489,11 +489,38 @@
   window.addEventListener('pagehide', function (event) {
     cached = event.persisted;
   });
+  // Back from the back/forward cache, the page starts afresh, once it has handed the storage what it kept back while
+  // it lay there: the lock may have gone with the cache, and a page restored from it doesn't always draw again.
+  let reloading = false;
   window.addEventListener('pageshow', function (event) {
     cached = false;
-    if (event.persisted && navigator.locks && !holding && !cover.classList.contains('failed')) {
-      askForLock({ ifAvailable: true }, function () { setHeld(true); }, function () { setHeld(false); }, lockLost);
+    if (!event.persisted || cover.classList.contains('failed')) {
+      return;
     }
+    reloading = true;
+    const reload = function () { location.reload(); };
+    const copyAndReload = function () {
+      holding = true;
+      if (!Module.resumeCopies) {
+        return reload();
+      }
+      Module.onFilesPersisted = reload;
+      Module.resumeCopies();
+      if (!Module.isPersisting()) {
+        reload();
+      }
+      setTimeout(reload, 5000);
+    };
+    // After the storage script's own handler, which lets it copy again.
+    setTimeout(function () {
+      if (holding || !guarded) {
+        copyAndReload();
+      } else if (navigator.locks) {
+        askForLock({ ifAvailable: true }, copyAndReload, function () { setHeld(false); }, function () {});
+      } else {
+        reload();
+      }
+    }, 0);
   });
 
   let hasLocalStorage = false;

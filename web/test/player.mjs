@@ -188,11 +188,11 @@ export async function openMenu(player, middle, seconds) {
     if (accept) {
       await player.hold(accept, 2);
     } else if (await player.locate('DismissHint')) {
-      await player.tap('DismissHint');
+      await player.tryTap('DismissHint', 2);
     } else if (await player.locate('CloseMenu')) {
       return true;
     } else if (await player.locate('OfflineContinue')) {
-      await player.tap('OfflineContinue');
+      await player.tryTap('OfflineContinue', 2);
     } else if (await player.tryTap('MenuButton', 2)) {
       return true;
     } else {
