@@ -313,6 +313,20 @@
       copy();
     }
   };
+  /// Hands a file of the data folder to the player as a download: in a browser, they can't reach the folder.
+  Module.handOut = function (path) {
+    try {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'application/octet-stream' }));
+      link.download = path.slice(path.lastIndexOf('/') + 1);
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    } catch (error) {
+      err('error: ' + path + ' could not be handed out as a download: ' + describe(error));
+    }
+  };
   Module.isPersisting = function () {
     return copying !== null;
   };

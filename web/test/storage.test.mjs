@@ -3,6 +3,7 @@
 // guarding them. None of them may lose the save, and each that stops it from being kept is told.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { Player, SHAPES, launch, openMenu, playOn, serve, sleep, waitFor } from './player.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
@@ -162,6 +163,93 @@ test('a full origin is told and tried again, and once there is room the play sin
     await waitFor('the play since was not saved', 10, async () => (await player.storedSave()) !== before);
     const errors = player.errors.filter((error) => !copyFailures().includes(error) && !saveFailures().includes(error));
     assert.deepEqual(errors, []);
+  });
+});
+
+/// Writes a file under the data folder into the browser's database, as a page of the origin that isn't the game.
+async function storeFile(context, url, name, text) {
+  const page = await context.newPage();
+  await page.goto(`${url}elsewhere`);
+  await page.evaluate(([file, contents]) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/soulstride');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const writing = opening.result.transaction('FILE_DATA', 'readwrite');
+      writing.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666,
+        contents: new TextEncoder().encode(contents) }, `/soulstride/${file}`);
+      writing.oncomplete = () => { opening.result.close(); resolve(); };
+      writing.onabort = () => reject(writing.error);
+    };
+  }), [name, text]);
+  await page.close();
+}
+
+/// The names of every record in the browser's database.
+function storedNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/soulstride');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const reading = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      reading.onsuccess = () => { opening.result.close(); resolve(reading.result); };
+      reading.onerror = () => reject(reading.error);
+    };
+  }));
+}
+
+test('a damaged save is handed out as a download, and kept once however often it is found; damaged settings are told', { timeout: 300000 }, async () => {
+  await withBrowser(async (browser, url) => {
+    const context = await browser.newContext(SHAPES[0].context);
+    const first = new Player(await context.newPage(), true);
+    await begin(first, url);
+    await first.page.close();
+    await sleep(1000); // The copy that the closing page's last save began ends first.
+    const damaged = '{"playTime": "00:00:01", "version": 3, "dataList": [], "unknown": 1}';
+    await storeFile(context, url, 'data/saveData.bin', damaged);
+
+    // Found again, as after a start that ended before it could save, it is handed out again, but kept once.
+    for (const start of [1, 2]) {
+      if (start === 2) {
+        await sleep(1000);
+        await storeFile(context, url, 'data/saveData.bin', damaged);
+      }
+      const player = new Player(await context.newPage(), true);
+      const handed = player.page.waitForEvent('download', { timeout: 60000 });
+      await player.open(url);
+      await sleep(1500);
+      await player.hold(MIDDLE, 0.05); // Past the title.
+      const download = await handed.catch((error) => {
+        throw new Error(`${error.message}: ${player.errors.join('; ')}`);
+      });
+      assert.equal(download.suggestedFilename(), 'saveData.bin.kept-1', `start ${start}`);
+      assert.equal(fs.readFileSync(await download.path(), 'utf8'), damaged, `start ${start}: the download isn't the file`);
+      if (start === 1) {
+        await player.page.close();
+        continue;
+      }
+      const kept = (await storedNames(player.page)).filter((name) => name.includes('.kept-'));
+      assert.deepEqual(kept, ['/soulstride/data/saveData.bin.kept-1']);
+      assert.ok(await player.reach('PopupOkay', 30), 'the damage was not told');
+      await player.shot('damaged-save');
+      await player.page.close();
+    }
+
+    await sleep(1000);
+    await storeFile(context, url, 'preferences.json', '{"broken"');
+    const player = new Player(await context.newPage(), true);
+    await player.open(url);
+    await player.tap('AcceptTerms');
+    await player.tap('Play');
+    await sleep(1500);
+    await player.hold(MIDDLE, 0.05);
+    // Behind the reward for the time away, which shows first.
+    await waitFor('the damaged settings were not told', 30, async () => {
+      if (await player.locate('OfflineContinue')) {
+        await player.tryTap('OfflineContinue', 2);
+      }
+      return !!(await player.locate('PopupOkay'));
+    });
+    await player.shot('damaged-settings');
   });
 });
 

@@ -203,6 +203,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     device.unixSeconds = UnixSeconds;
     device.seed = std::random_device{}();
     device.endsUnseenWhenHidden = true;
+    device.handOut = [](const std::filesystem::path& file) { EM_ASM(Module.handOut(UTF8ToString($0)), file.c_str()); };
     running->application = make(device);
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);
