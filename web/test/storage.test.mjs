@@ -75,8 +75,11 @@ async function begin(player, url) {
   await sleep(1500);
   await player.hold(MIDDLE, 0.05); // Past the title.
   await player.reach('MenuButton', 30);
-  await player.hideAndShow();
-  assert.ok((await player.storedSave()).length > 0, 'no save reached the browser\'s storage');
+  // By the auto-save, so that each test here stands apart from the save as the page hides.
+  await waitFor('no save reached the browser\'s storage', 90, async () => {
+    await playOn(player, MIDDLE, 2);
+    return (await player.storedSave()).length > 0;
+  });
 }
 
 async function withBrowser(body) {
