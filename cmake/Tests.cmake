@@ -13,7 +13,10 @@ add_dependencies(support baked)
 
 add_executable(soulstride_playthrough tests/programs/Playthrough.cpp)
 target_link_libraries(soulstride_playthrough PRIVATE support)
+add_executable(soulstride_bench_numbers bench/Numbers.cpp)
+target_link_libraries(soulstride_bench_numbers PRIVATE rules)
 if(EMSCRIPTEN)
+    add_node_program(soulstride_bench_numbers)
     # The bot's play under Node, which must keep pace with the desktop's; it says how far the memory grew.
     add_node_program(soulstride_playthrough)
     target_link_options(soulstride_playthrough PRIVATE -sEXPORTED_FUNCTIONS=_main,_sbrk
@@ -59,3 +62,8 @@ target_link_libraries(soulstride_bench_reading PRIVATE support)
 add_executable(soulstride_soak tests/programs/Soak.cpp)
 target_link_libraries(soulstride_soak PRIVATE support)
 add_dependencies(soulstride_soak soulstride)
+
+foreach(program soulstride_playthrough soulstride_tests soulstride_shots soulstride_bench soulstride_bench_reading
+                soulstride_bench_numbers soulstride_soak)
+    target_link_libraries(${program} PRIVATE desktop_platform)
+endforeach()

@@ -20,13 +20,15 @@ set(PKG_CONFIG_ARGN --static)
 # font libraries when they are built for it.
 file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/openal.pc
      "Name: openal\nDescription: OpenAL on Web Audio\nVersion: 1.1\nLibs: -lopenal\n")
-foreach(library "SDL2_image;sdl2" "SDL2_ttf;sdl2 freetype2 harfbuzz")
+foreach(library "SDL2_image;sdl2 libwebp" "SDL2_ttf;sdl2 freetype2 harfbuzz")
     list(GET library 0 name)
     list(GET library 1 requires)
     file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc
          "Name: ${name}\nDescription: ${name} for the browser\nVersion: 2\nRequires: ${requires}\n"
          "Libs: -L${SOULSTRIDE_WEB_LIBRARIES}/lib -l${name}\nCflags: -I${SOULSTRIDE_WEB_LIBRARIES}/include/SDL2\n")
 endforeach()
+# They are written anew at each configuration, so what an older one said is read again.
+unset(__pkg_config_checked_SDL CACHE)
 # The header-only libraries are the desktop's own headers, copied beside the others.
 foreach(package glm nlohmann_json)
     set(config ${CMAKE_BINARY_DIR}/packages/${package})
@@ -39,8 +41,6 @@ endforeach()
 
 # What the older standard library lacks; it comes before the library's own headers.
 add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/compat)
-# And what its C library does less precisely than the desktop's: every program of this build links it.
-add_library(precise_math OBJECT ${CMAKE_SOURCE_DIR}/compat/precise_math.cpp)
 # Its coroutines live under std::experimental, where this compiler finds them with a warning that they will move.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Damaged files are told apart by the JSON reader's exceptions.
@@ -51,16 +51,22 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 # The desktop build bakes the art; the page packs what it made.
 add_custom_target(baked)
-if(NOT EXISTS ${SOULSTRIDE_BAKED}/art)
+if(NOT EXISTS ${SOULSTRIDE_BAKED}/art OR NOT EXISTS ${SOULSTRIDE_BAKED}/../page-art
+   OR NOT EXISTS ${SOULSTRIDE_BAKED}/../page-fonts)
     message(FATAL_ERROR "No baked art in ${SOULSTRIDE_BAKED}; scripts/web bakes it with the desktop build.")
 endif()
 
 # Lays out a page in `folder`: our own HTML, CSS and script beside the program, its WebAssembly and its packed files.
 function(add_page target folder)
     set(pre_js ${CMAKE_SOURCE_DIR}/web/storage.js ${CMAKE_SOURCE_DIR}/web/packs/packs.js)
-    target_link_libraries(${target} PRIVATE precise_math)
+    target_link_libraries(${target} PRIVATE web_platform)
+    # The sheets are the desktop's made smaller, where that doesn't show, in page-art/ beside baked/, and so is the
+    # heading font, in page-fonts/.
+    cmake_path(SET page_art NORMALIZE "${SOULSTRIDE_BAKED}/../page-art")
+    cmake_path(SET page_fonts NORMALIZE "${SOULSTRIDE_BAKED}/../page-fonts")
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/* ${CMAKE_SOURCE_DIR}/assets/text/*
-         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*)
+         ${CMAKE_SOURCE_DIR}/assets/audio/music/* ${CMAKE_SOURCE_DIR}/assets/audio/sounds/* ${SOULSTRIDE_BAKED}/*
+         ${page_art}/* ${page_fonts}/*)
     # What the title screen needs comes with the page; the rest follows in packs, one for each later world, while the
     # game runs.
     set(first ${CMAKE_BINARY_DIR}/packs/${target})
@@ -72,6 +78,7 @@ function(add_page target folder)
         COMMAND python3 ${packer} ${list} ${first} ${folder} assets/data=${CMAKE_SOURCE_DIR}/assets/data
                 assets/text=${CMAKE_SOURCE_DIR}/assets/text assets/audio/music=${CMAKE_SOURCE_DIR}/assets/audio/music
                 assets/audio/sounds=${CMAKE_SOURCE_DIR}/assets/audio/sounds baked=${SOULSTRIDE_BAKED}
+                baked/art=${page_art} baked/fonts=${page_fonts}
         COMMAND ${CMAKE_COMMAND} -E touch ${first}.done
         DEPENDS ${packed} ${list} ${packer}
         COMMENT "Packing the files for ${folder}")
@@ -106,16 +113,13 @@ endfunction()
 
 # A program that Node runs rather than a page: the tests, and whatever else needs no display. It reads and writes the
 # real disk, as the desktop's does, so temporary folders work as there, and it finds `assets/` and `baked/` beside it
-# in `node/`. Its platform is our own small one: no window, no sound, one thread. Those objects define everything
-# that the page's variant does, so the linker never takes that one out of the platform's library.
-add_library(node_platform OBJECT ${CMAKE_SOURCE_DIR}/tests/support/node/Application.cpp)
-target_link_libraries(node_platform PRIVATE platform)
+# in `node/`. Its platform is Node's: no window, no sound, one thread.
 set(node_folder ${CMAKE_BINARY_DIR}/node)
 file(MAKE_DIRECTORY ${node_folder})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${node_folder}/assets SYMBOLIC)
 file(CREATE_LINK ${SOULSTRIDE_BAKED} ${node_folder}/baked SYMBOLIC)
 function(add_node_program target)
-    target_link_libraries(${target} PRIVATE node_platform precise_math)
+    target_link_libraries(${target} PRIVATE node_platform)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${node_folder} SUFFIX .js)
     target_link_options(${target} PRIVATE
         -O2

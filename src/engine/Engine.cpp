@@ -45,7 +45,7 @@ struct Engine::Services {
     RandomSource dice{device.seed};
     RandomSource decorDice{~device.seed};
     PreferenceStore preferences{*device.files, device.dataFolder / PREFERENCES_FILE};
-    Localization texts{device.assetFolder / "text", preferences};
+    Localization texts{device.assetFolder / "text", preferences, device.languages};
     Mixer mixer{device.sound, device.assetFolder / "audio", preferences};
     ArtLibrary art{device.bakedFolder / "art", device.display};
     AssetStore assets{device.assetFolder};

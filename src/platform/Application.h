@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace soulstride {
 
@@ -29,6 +30,8 @@ struct Device {
     SoundDevice* sound = nullptr;
     std::function<double()> unixSeconds;
     std::uint64_t seed = 0;
+    /// The player's languages as the device lists them, the most preferred first: "de-DE", "en".
+    std::vector<std::string> languages;
     /// Whether the program may be ended unseen once it is hidden, as a browser's page may: the game then saves as it
     /// goes to the background.
     bool endsUnseenWhenHidden = false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/fight/CombatController.h"
 #include "engine/Engine.h"
 #include "engine/data/Enums.h"
 #include "engine/scene/Stage.h"
@@ -148,6 +149,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_world() {
         answer = std::string(EnumName(worlds->GetCurrentWorld())) + (drawn ? " drawn" : " blank");
     }
     return answer.c_str();
+}
+
+/// Whether the hero is in a fight, for the benchmark's time to the first one.
+extern "C" EMSCRIPTEN_KEEPALIVE int soulstride_fighting() {
+    using namespace soulstride;
+    const auto* combat = CombatController::Instance();
+    return combat && (combat->IsState(CombatState::START) || combat->IsState(CombatState::FIGHT));
 }
 
 int main() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "combat/enemies/EnemyManager.h"
 #include "core/save/SaveSystem.h"
 #include "engine/scene/RandomSource.h"
+#include "engine/text/Localization.h"
 #include "items/equipment/EquipmentUI.h"
 #include "items/inventory/Inventory.h"
 #include "progression/quests/QuestController.h"
@@ -93,6 +95,32 @@ TEST(Quests, ARewardMayFinishAndMakeOtherQuests) {
     EXPECT_TRUE(fetch->IsComplete);
     EXPECT_EQ(Held<FetchQuest>().size(), 2u);
     EXPECT_TRUE(Held<KillQuest>().empty());
+}
+
+TEST(Quests, AreReadInTheLanguageOfTheMomentAndSavedAsTheyWereMade) {
+    Rig rig;
+    Dice().Fix(0);
+    Gain(ItemName::Mushroom, 1);
+    WorldController::Instance()->IncCurrentWorldLevel(1);
+    QuestManager::Instance()->AddQuest(QuestOffers::MakeKillQuest(
+        25, EnemyType::FLYTRAP, EnemyManager::Instance()->GetEnemyLocalizedName(EnemyType::FLYTRAP),
+        QuestReward::OfRarity(0)));
+    const auto made = {"Gather 50 ingredients that aren't metal", "Flytrap: defeat 25", "Forest: reach level "};
+
+    Texts().SelectLocale("de");
+    rig.Tap("MenuButton");
+    rig.Tap("QuestsTab");
+    EXPECT_EQ(rig.TextOf("Quest1"), "Sammle 50 Zutaten, die kein Metall sind");
+    EXPECT_EQ(rig.TextOf("Quest2"), "Fliegenfalle: Besiege 25 davon");
+    EXPECT_TRUE(rig.TextOf("Quest3").starts_with("Wald: Erreiche Stufe ")) << rig.TextOf("Quest3");
+    Texts().SelectLocale("en");
+    rig.Press(Key::ESCAPE);
+    rig.Tap("MenuButton");
+    EXPECT_EQ(rig.TextOf("Quest2"), "Flytrap: defeat 25");
+    Texts().SelectLocale("de");
+    for (const std::string saved = SaveSystem::Instance()->GetSaveDataJson(); const char* text : made) {
+        EXPECT_NE(saved.find(text), std::string::npos) << "the save keeps each quest's text as it was made: " << text;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "progression/tutorial/TutorialTextController.h"
 #include "run/hero/Player.h"
 #include "run/movement/MovementController.h"
+#include "run/worlds/WorldController.h"
 #include "support/Arena.h"
 #include "support/Classes.h"
 
@@ -46,6 +47,36 @@ TEST(Tutorial, TheKeeperMeetsTheFirstDeathAndBothCanBeSkipped) {
     rig.Tap("SkipTutorial");
     EXPECT_TRUE(TutorialController::Instance()->HasShown(TutorialType::FIRST_DEATH));
     EXPECT_TRUE(IsRunning());
+}
+
+TEST(Tutorial, TheKeeperCutShortByAReanimationHasBeenHeardButAQuitLeavesItToTell) {
+    Rig rig({.tutorial = true});
+    ASSERT_TRUE(rig.AdvanceUntil(IsTalking, 10));
+    rig.Tap("SkipTutorial");
+    // The reanimation's panel, opened as the hero arrives, stays within reach while the keeper talks.
+    const auto dieAndOpenThePanel = [&rig] {
+        Player::Instance()->TakeDamage(2.0f);
+        ASSERT_TRUE(rig.AdvanceUntil([&rig] { return rig.Reach("ReanimateMenuButton").has_value(); }, 15));
+        rig.Tap("ReanimateMenuButton");
+        ASSERT_TRUE(rig.AdvanceUntil(IsTalking, 15));
+    };
+    dieAndOpenThePanel();
+    rig.Quit();
+    rig.Launch();
+    EXPECT_FALSE(TutorialController::Instance()->HasShown(TutorialType::FIRST_DEATH));
+    rig.Tap("OfflineContinue");
+    dieAndOpenThePanel();
+
+    rig.Tap("ReanimatePanel/Reanimate");
+    ASSERT_TRUE(rig.AdvanceUntil(IsRunning, 10));
+    EXPECT_FALSE(IsTalking());
+    rig.Restart();
+    EXPECT_TRUE(TutorialController::Instance()->HasShown(TutorialType::FIRST_DEATH));
+    rig.Tap("OfflineContinue");
+    Player::Instance()->TakeDamage(2.0f);
+    ASSERT_TRUE(
+        rig.AdvanceUntil([] { return WorldController::Instance()->GetCurrentWorld() == WorldName::DEATH_REALM; }));
+    EXPECT_FALSE(rig.AdvanceUntil(IsTalking, 15)) << "the next death meets no keeper";
 }
 
 TEST(Tutorial, HintsShowOnceAndEndWithWhatTheyAskFor) {

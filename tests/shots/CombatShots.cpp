@@ -46,7 +46,7 @@ std::function<void(Rig&)> Lineup(std::vector<std::string> triggers, float second
             for (const std::string& trigger : triggers) {
                 figure.GetAnimator().SetTrigger(trigger);
             }
-            Kit::Caption(cell, "EnemyNames/" + kind->name, Theme::NOTE.Sized(20)).Align(At::CENTER);
+            Kit::Caption(cell, "EnemyNames/" + kind->name, Theme::NOTE).Align(At::CENTER);
         }
         rig.Advance(seconds);
     };

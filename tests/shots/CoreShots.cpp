@@ -1,5 +1,6 @@
 #include "core/ads/AdLoader.h"
 #include "core/save/SaveSystem.h"
+#include "core/startup/LoadingScreen.h"
 #include "engine/text/Localization.h"
 #include "support/Shots.h"
 #include "ui/notices/NotificationController.h"
@@ -17,6 +18,19 @@ const Shot TITLE{"start-title",
                      rig.Advance(1.8f);
                  },
                  Rig::Start::BOOT};
+
+/// The main scene's loading, held part of the way.
+const Shot LOADING{"start-loading",
+                   [](Rig& rig) {
+                       rig.Tap("AcceptTerms");
+                       rig.Tap("Play");
+                       rig.Advance(1.8f);
+                       LoadingScreen& loading = *FindAll<LoadingScreen>().at(0);
+                       loading.GetObject().SetActive(true);
+                       loading.SetProgress(0.63f);
+                       rig.Advance(1);
+                   },
+                   Rig::Start::BOOT};
 
 void OpenSettings(Rig& rig) {
     rig.Advance(2);

@@ -198,7 +198,8 @@ void Rig::Launch(Start start) {
                         .display = _options.display,
                         .sound = _options.sound,
                         .unixSeconds = [this] { return _unixSeconds; },
-                        .seed = _options.seed++};
+                        .seed = _options.seed++,
+                        .languages = _options.languages};
     _engine = std::make_unique<Engine>(device, [this](LogLevel level, std::string_view text) {
         log.push_back({level, std::string(text)});
     });

@@ -38,6 +38,8 @@ public:
         Vec2 screenSize{1280, 720};
         /// Unless set, `PLAYING` marks the tutorial as seen, so that it doesn't stop the run under a test.
         bool tutorial = false;
+        /// The device's languages; with none, the game starts in English.
+        std::vector<std::string> languages;
         /// In place of the real ones, or of none.
         Files* files = nullptr;
         Display* display = nullptr;

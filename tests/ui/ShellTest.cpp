@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/input/InputController.h"
@@ -23,6 +24,26 @@ TEST(Shell, TheMenuRemembersItsTabAndLeadsBackFromASubMenu) {
     rig.Tap("CloseMenu");
     rig.Tap("MenuButton");
     EXPECT_TRUE(rig.FindWidget("SettingsPage"));
+}
+
+TEST(Shell, AnOpenMenuCoversTheHudAtEveryShape) {
+    Rig rig;
+    rig.Tap("MenuButton");
+    // A tablet at 4:3, phones from 19.5:9 to 21:9, in device pixels.
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{2532, 1170}, Vec2{2402, 1082}, Vec2{2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {} x {}", screen.x, screen.y));
+        rig.RawInput().screenSize = screen;
+        TheInterface().LayOut();
+        const Rect menu = rig.FindWidget("Menu/Overlay/Frame")->ScreenRect();
+        const Rect covered{menu.min - 0.5f, menu.size + 1.0f};
+        for (const Widget* widget : rig.FindWidget("Hud")->GetObject().GetAllInChildren<Image>()) {
+            const Rect area = widget->ScreenRect();
+            if (widget->IsRunning() && area.size.x > 0 && area.size.y > 0) {
+                EXPECT_TRUE(covered.Contains(area.min) && covered.Contains(area.Max()))
+                    << widget->GetObject().Name() << " shows beside the menu";
+            }
+        }
+    }
 }
 
 TEST(Shell, TimeRunsOnlyWhenNoScreenStopsIt) {

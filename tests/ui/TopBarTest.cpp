@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/wallet/CurrencyController.h"
+#include "engine/widgets/Text.h"
 #include "items/inventory/Inventory.h"
 #include "run/movement/MovementController.h"
 #include "run/worlds/WorldController.h"
@@ -22,6 +23,18 @@ TEST(TopBar, FollowsTheWalletAndTheWorld) {
     rig.Advance(1);
     EXPECT_EQ(rig.FindWidget("WorldLevel"), nullptr);
     EXPECT_EQ(rig.FindWidget("LevelProgress"), nullptr);
+}
+
+TEST(TopBar, HasRoomForTheSoulStonesFigureOnOneLineAtItsOwnSize) {
+    Rig rig;  // At 1280 × 720, the narrowest that the canvas gets.
+    WorldController::Instance()->ChangeWorld(WorldName::CAVERN, false);
+    CurrencyController::Instance()->RefundSoulStones(114'630);
+    CurrencyController::Instance()->AddSouls(CurrencyController::SumSouls(55'120));
+    rig.Advance(1);
+    Text& figure = *rig.FindWidget("SoulStones/Label")->GetObject().Get<Text>();
+    EXPECT_EQ(figure.GetText(), "114.63 K (+55.12 K)");
+    EXPECT_EQ(figure.LineCount(), 1);
+    EXPECT_EQ(figure.FittedSize(), figure.Style().size);
 }
 
 TEST(TopBar, EachFeaturesButtonAppearsWithItAndOpensItsPage) {

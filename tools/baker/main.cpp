@@ -1,10 +1,13 @@
 // Bakes the top-level groups of an SVG file into one sheet: `baker IN.svg OUT_STEM` writes the atlas OUT_STEM.png and
 // its index OUT_STEM.json. docs/art.md describes the input. `baker --icon IN.svg ID SIDE SHARE RRGGBB OUT.png`
-// renders that element of the drawing as a square icon for the page.
+// renders that element of the drawing as a square icon for the page. `baker --compare ORIGINAL.png CHANGED.png` prints
+// how alike the two look, as the mean and the worst hundredth of their windows' structural similarity.
 
 #include <fmt/core.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -12,6 +15,7 @@
 #include "Atlas.h"
 #include "Drawing.h"
 #include "Icon.h"
+#include "Likeness.h"
 #include "Renderer.h"
 
 namespace soulstride {
@@ -115,9 +119,35 @@ int Icon(char** argv) {
     return 0;
 }
 
+soulstride::Bitmap ReadPng(const char* path) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path, &width, &height, &channels, 4);
+    if (!pixels) {
+        throw std::runtime_error(std::string("can't read ") + path);
+    }
+    soulstride::Bitmap bitmap(width, height);
+    std::memcpy(bitmap.pixels.data(), pixels, bitmap.pixels.size() * sizeof(soulstride::Pixel));
+    stbi_image_free(pixels);
+    return bitmap;
+}
+
+int Compare(char** argv) {
+    const soulstride::Likeness likeness = soulstride::Compare(ReadPng(argv[2]), ReadPng(argv[3]));
+    fmt::print("{:.5f} {:.5f}\n", likeness.mean, likeness.worst);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--compare") {
+        try {
+            return Compare(argv);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "baker: {}\n", error.what());
+            return 1;
+        }
+    }
     if (argc == 8 && std::string_view(argv[1]) == "--icon") {
         try {
             return Icon(argv);
@@ -127,7 +157,9 @@ int main(int argc, char** argv) {
         }
     }
     if (argc != 3) {
-        fmt::print(stderr, "usage: baker IN.svg OUT_STEM, or baker --icon IN.svg ID SIDE SHARE RRGGBB OUT.png\n");
+        fmt::print(stderr,
+                   "usage: baker IN.svg OUT_STEM, baker --icon IN.svg ID SIDE SHARE RRGGBB OUT.png, or baker --compare "
+                   "ORIGINAL.png CHANGED.png\n");
         return 2;
     }
     try {

@@ -79,11 +79,17 @@ self.addEventListener('message', (event) => {
   } else if (event.data === 'loaded') {
     pageLoaded();
   } else if (typeof name === 'string' && isLater(name) && Object.hasOwn(FILES, name)) {
-    // A page of a first visit fetched the pack before this worker controlled it; the browser's own cache still holds
-    // it, so keeping it costs no second download.
+    // A page of a first visit fetched the pack before this worker controlled it, and hands it over; what is kept is
+    // checked like everything else, and one of another version is fetched anew.
     event.waitUntil((async () => {
       const cache = await caches.open(CACHE);
-      if (!(await cache.match(name))) {
+      if (await cache.match(name)) {
+        return;
+      }
+      const body = event.data.body;
+      if (body instanceof ArrayBuffer && hex(await crypto.subtle.digest('SHA-256', body)) === FILES[name]) {
+        await cache.put(name, new Response(body, { headers: { 'Content-Type': 'application/octet-stream' } }));
+      } else {
         await fetchChecked(cache, name).catch((error) => console.warn(`warning: ${error}`));
       }
     })());

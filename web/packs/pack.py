@@ -3,7 +3,8 @@
 
 usage: pack.py LIST.json FIRST_FOLDER PAGE_FOLDER ROOT=FROM...
 
-Each ROOT=FROM maps a folder of the program's file system, such as assets/data, to where its files lie. What comes with
+Each ROOT=FROM maps a folder of the program's file system, such as assets/data, to where its files lie; a later one
+takes the place of an earlier one's file of the same name. What comes with
 the page is copied into FIRST_FOLDER, for the program's own packer. Each later pack is written into PAGE_FOLDER as
 NAME.pack, the files one after another, and packs.json there says where each one lies and what each pack's digest is,
 so that a page never takes a pack of another version."""
@@ -28,10 +29,13 @@ def main():
     listing = json.loads(pathlib.Path(sys.argv[1]).read_text())
     first, page = pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     files = files_of(argument.split("=", 1) for argument in sys.argv[4:])
+    # A file named exactly belongs to that pack, wherever a pattern before it would have taken it.
+    named = {pattern: pack["name"] for pack in listing["packs"] for pattern in pack["files"] if "*" not in pattern}
     later = set()
     index = []
     for pack in listing["packs"]:
         names = [name for name in files if name not in later and name not in listing["withPage"] and
+                 named.get(name, pack["name"]) == pack["name"] and
                  any(fnmatch.fnmatchcase(name, pattern) for pattern in pack["files"])]
         if not names:
             sys.exit(f"pack.py: the pack {pack['name']} has no files")

@@ -1,8 +1,8 @@
 // The files that the title screen doesn't need come after it shows, in packs, one after another in the order in which a
-// player meets them: the first world's figures and music, then each later world's scenery and music. Each is written
-// into the program's file system whole, in one go between two frames. The program asks whether a file has arrived
-// before it shows what needs it; a pack it asks for while it is still waiting comes next. The service worker keeps
-// them for the next visit.
+// player meets them: the first world's figures and the icons, its music, the title's music, then each later world's
+// scenery, enemies and music. Each is written into the program's file system whole, in one go between two frames. The
+// program asks whether a file has arrived before it shows what needs it; a pack with pictures that it asks for while
+// the pack is still waiting comes next. The service worker keeps them for the next visit.
 (function () {
   var RETRY_SECONDS = 3;
   // A wait shorter than that is only a held fade, with nothing to tell.
@@ -31,6 +31,7 @@
     packs.forEach(function (pack) {
       pack.state = 'waiting';
       pack.loaded = 0;
+      pack.onlyMusic = pack.files.every(function (file) { return file.path.endsWith('.ogg'); });
       pack.files.forEach(function (file) {
         var path = '/game/' + file.path;
         pendingFiles[path] = pack;
@@ -61,10 +62,12 @@
       }
     }
     pack.state = 'here';
-    // Fetched before the service worker controlled the page, as early in a first visit: it is told to keep it.
+    // Fetched before the service worker controlled the page, as in a first visit: it is handed a copy to keep, which
+    // it checks as it checks what it fetches itself, so that nothing crosses the network twice.
     if (navigator.serviceWorker && !navigator.serviceWorker.controller) {
+      var copy = body.slice(0);
       navigator.serviceWorker.ready.then(function (registration) {
-        registration.active.postMessage({ keep: pack.file });
+        registration.active.postMessage({ keep: pack.file, body: copy }, [copy]);
       }).catch(function () {});
     }
   }
@@ -176,11 +179,16 @@
 
   // Asked by the program before it shows what needs the file, or the files below the folder.
   Module.hasArrived = function (path) {
-    var waitingFor = pendingFiles[path] ? [pendingFiles[path]] : pendingFolders[path] || [];
-    waitingFor.forEach(ask);
-    if (!waitingFor.length) {
+    var pending = pendingFiles[path] ? [pendingFiles[path]] : pendingFolders[path] || [];
+    if (!pending.length) {
       return true;
     }
+    // A track that hasn't come waits silent while the game goes on: it comes in its turn, and nothing is held for it.
+    var waitingFor = pending.filter(function (pack) { return !pack.onlyMusic; });
+    if (!waitingFor.length) {
+      return false;
+    }
+    waitingFor.forEach(ask);
     var now = performance.now();
     waitingSince = waitingSince && now - lastAsked < 500 ? waitingSince : now;
     lastAsked = now;
@@ -205,7 +213,7 @@
     return packs.every(function (pack) { return pack.state === 'here'; });
   };
 
-  // Starts with the game's first frames, once the page has a service worker to keep what comes, if it can have one.
+  // Starts once the title screen shows.
   Module.fetchLaterFiles = function () {
     started = true;
     fetchNext();

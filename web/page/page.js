@@ -1,7 +1,17 @@
 // Starts the game: checks that the browser can run it, shows the loading, and hands the program its canvas.
 (function () {
   'use strict';
-  const german = (navigator.language || '').toLowerCase().startsWith('de');
+  // As the game chooses at a first start: the first of the browser's languages that it has, or else English.
+  const german = (function () {
+    const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+    for (const language of languages) {
+      const code = language.toLowerCase().split(/[-_]/)[0];
+      if (code === 'de' || code === 'en') {
+        return code === 'de';
+      }
+    }
+    return false;
+  })();
   const TEXTS = {
     loading: german ? 'Wird geladen …' : 'Loading …',
     starting: german ? 'Wird gestartet …' : 'Starting …',
@@ -227,8 +237,10 @@
       }
       setInterval(showWaiting, 200);
     },
+    // The later worlds' files follow the title screen at once: a first visit's service worker, which takes a moment
+    // to be ready, keeps each one from the browser's cache once it has come.
     firstScreenShown: function () {
-      whenKept(Module.fetchLaterFiles);
+      Module.fetchLaterFiles();
     },
     onAbort: function () {
       fail(TEXTS.stopped);
@@ -253,16 +265,6 @@
     },
   };
   showUpright();
-
-  // The later worlds' files follow the title screen. Fetched once the service worker controls the page, they are kept
-  // for the next visit; a first visit's worker takes a moment to be ready.
-  function whenKept(then) {
-    if (!('serviceWorker' in navigator) || navigator.serviceWorker.controller) {
-      return then();
-    }
-    navigator.serviceWorker.addEventListener('controllerchange', then, { once: true });
-    setTimeout(then, 10000);
-  }
 
   // While the game holds its curtain for files that are still coming, the cover tells why, with their progress.
   let waiting = false;

@@ -1,25 +1,34 @@
-// Measures the browser build in headless Chromium on a phone-shaped page, and prints `name value` lines: the time from
-// opening the page to the title screen, what crosses the network until then and in the whole first visit, with every
-// later pack and the service worker's own fetches (as a static host's gzip would send it), the program's whole frame
-// and the game's own work in each of the browser's frames, and the frames per second; then the game's own work on the
-// desktop on the same play, and how the two compare. Chromium here draws WebGL in
-// software, so the frame rate is a floor, not what a phone's graphics chip gives. With SOULSTRIDE_PLAY_MINUTES, it then
-// plays on that long, by fights, new equipment and purchases in the menu, and measures the WebAssembly memory again:
-// its size, which never shrinks, and the allocator's high-water mark within it. SOULSTRIDE_SHOTS names a folder for a
-// screenshot at the end of that play.
-import { spawn, execFileSync } from 'node:child_process';
-import { gzipSync } from 'node:zlib';
+// Measures the browser build in headless Chromium on a phone-shaped page, and prints `name value` lines. First over two
+// phone networks, from a host of our own that sends gzip where it gains, shares one rate among all connections and
+// waits before each answer: the seconds and the bytes that crossed until the title screen, and until the first fight
+// of a player who taps through the title as soon as it shows and skips the guide's words; over the better network,
+// also the whole first visit with every later pack and the service worker's own fetches. Then, with no limit, the
+// program's whole frame and the game's own work in each of the browser's frames, and the frames per second; then the
+// game's own work on the desktop on the same play, and how the two compare. Chromium here draws WebGL in software, so
+// the frame rate is a floor, not what a phone's graphics chip gives. With SOULSTRIDE_PLAY_MINUTES, it then plays on
+// that long, by fights, new equipment and purchases in the menu, and measures the WebAssembly memory again: its size,
+// which never shrinks, and the allocator's high-water mark within it. SOULSTRIDE_SHOTS names a folder for a screenshot
+// at the end of that play.
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
+import { host } from './host.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
-const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'serve.py');
 const SECONDS_MEASURED = 20;
 // The desktop's benchmark program, which measures the game's own work on the same play and screen.
 const DESKTOP_BENCH = process.env.SOULSTRIDE_DESKTOP_BENCH;
 const PLAY_MINUTES = Number(process.env.SOULSTRIDE_PLAY_MINUTES ?? 0);
+// A good 4G link, and the slow one that page-speed tools take for a phone.
+// With no limit, what is left is the game's own pace: the title, the guide and the run to the first enemy.
+const NETWORKS = [
+  { name: '9mbit_50ms', bitsPerSecond: 9e6, delayMs: 50, wholeVisit: true },
+  { name: '1.6mbit_150ms', bitsPerSecond: 1.6e6, delayMs: 150 },
+  { name: 'loopback', bitsPerSecond: 0, delayMs: 0 },
+];
+const PHONE = { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const report = (name, value) => console.log(`${name} ${Number(value.toFixed(2))}`);
@@ -29,83 +38,119 @@ function quantile(values, share) {
   return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 }
 
-let framesPerSecond = 0;
-let workP99 = 0;
-const port = 40000 + Math.floor(Math.random() * 10000);
-const server = spawn('python3', [SERVER, PAGE, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
-// Each file that the server sent whole, for the page or its service worker, with when it went, as its log tells; an
-// answer from the worker's cache or the browser's own, or a confirmation that a file is unchanged, crossed nothing.
-const crossed = [];
-server.stderr.setEncoding('utf8');
-server.stderr.on('data', (lines) => {
-  for (const [, name, status] of lines.matchAll(/"GET \/(\S*) HTTP\/[\d.]+" (\d{3})/g)) {
-    if (status === '200') {
-      crossed.push({ name: decodeURIComponent(name.split('?')[0]) || 'index.html', at: Date.now() });
-    }
+/// What the host sent whole until then: an answer from the worker's cache or the browser's own, or a confirmation
+/// that a file is unchanged, crossed nothing.
+function crossed(sent, until = Infinity) {
+  const answers = sent.filter((answer) => answer.at <= until);
+  return { count: answers.length, mb: answers.reduce((sum, answer) => sum + answer.bytes, 0) / 1e6 };
+}
+
+const locate = (page, name) => page.evaluate((widget) =>
+  typeof Module === 'object' && Module.calledRun ? Module.ccall('soulstride_locate', 'string', ['string'], [widget]) : '',
+name);
+
+async function tapAt(page, x, y, seconds) {
+  const client = await page.context().newCDPSession(page);
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await sleep(seconds * 1000);
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await client.detach();
+}
+
+/// Presses the widget if it can be reached, and tells whether it could.
+async function tryPress(page, name, seconds = 0.05) {
+  const place = await locate(page, name);
+  if (place) {
+    const [x, y] = place.split(' ').map(Number);
+    await tapAt(page, x / PHONE.deviceScaleFactor, y / PHONE.deviceScaleFactor, seconds);
+    await sleep(500);
   }
-});
-await sleep(1000);
+  return !!place;
+}
+
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const browser = await chromium.launch({
   executablePath,
   headless: true,
   args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+    '--disable-component-update', '--disable-sync', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
 });
-try {
-  const context = await browser.newContext({
-    viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
-  const page = await context.newPage();
-  // Measured on the disk as sent and as a static host's gzip would send it.
-  const sizes = (until) => {
-    const files = crossed.filter((file) => file.at <= until).map((file) => readFileSync(path.join(PAGE, file.name)));
-    return {
-      count: files.length,
-      mb: files.reduce((sum, file) => sum + file.length, 0) / 1e6,
-      gzipMb: files.reduce((sum, file) => sum + gzipSync(file, { level: 6 }).length, 0) / 1e6,
-    };
-  };
-  const locate = (name) => page.evaluate((widget) =>
-    typeof Module === 'object' && Module.calledRun ? Module.ccall('soulstride_locate', 'string', ['string'], [widget]) : '', name);
 
-  const opened = Date.now();
-  await page.goto(`http://127.0.0.1:${port}/`);
-  while (!(await locate('Play'))) {
+// A first visit over each network, in a browser context of its own: nothing is kept from the one before.
+for (const network of NETWORKS) {
+  const served = await host(PAGE, network);
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await context.newPage();
+    const prefix = `web_${network.name}`;
+    const opened = Date.now();
+    await page.goto(`http://127.0.0.1:${served.port}/`);
+    while (!(await locate(page, 'Play'))) {
+      await sleep(20);
+    }
+    const title = Date.now();
+    report(`${prefix}_to_title_s`, (title - opened) / 1000);
+    report(`${prefix}_to_title_gzip_mb`, crossed(served.sent, title).mb);
+    // As a player in a hurry: through the terms and the title at once, past any hint, until the first enemy is met.
+    const fighting = () => page.evaluate(() => !!Module.ccall('soulstride_fighting', 'number', [], []));
+    // The world shown with nothing more waited for: from here on the time is the game's.
+    const playing = () => page.evaluate(() => Module.ccall('soulstride_world', 'string', [], []).endsWith(' drawn') &&
+      document.getElementById('cover').style.display === 'none');
+    let accepted = false;
+    let played = false;
+    let play = 0;
+    for (const end = Date.now() + 300000; !(await fighting()); await sleep(50)) {
+      if (!play && (await playing())) {
+        play = Date.now();
+        report(`${prefix}_to_play_s`, (play - opened) / 1000);
+        report(`${prefix}_to_play_gzip_mb`, crossed(served.sent, play).mb);
+      }
+      if (Date.now() > end) {
+        throw new Error(`no fight within five minutes over ${network.name}`);
+      }
+      accepted = accepted || (await tryPress(page, 'AcceptTerms'));
+      played = played || (await tryPress(page, 'Play'));
+      // Past the title, which a tap anywhere leaves, and the guide's first words, and then a jump now and then.
+      if (played && !(await tryPress(page, 'SkipTutorial')) && !(await tryPress(page, 'DismissHint'))) {
+        await tapAt(page, PHONE.viewport.width / 2, PHONE.viewport.height / 2, 0.05);
+        await sleep(450);
+      }
+    }
+    const fight = Date.now();
+    report(`${prefix}_to_fight_s`, (fight - opened) / 1000);
+    report(`${prefix}_to_fight_gzip_mb`, crossed(served.sent, fight).mb);
+    if (network.wholeVisit) {
+      // The rest of the first visit: the later worlds' packs, which follow the title, and the worker's keeping.
+      await page.waitForFunction(() => Module.allArrived(), null, { timeout: 300000, polling: 200 });
+      await page.waitForFunction(() => !('serviceWorker' in navigator) || navigator.serviceWorker.controller, null,
+        { timeout: 60000 });
+      await sleep(3000);
+      const visit = crossed(served.sent);
+      report(`${prefix}_all_arrived_s`, (Date.now() - opened - 3000) / 1000);
+      report('web_first_visit_files', visit.count);
+      report('web_first_visit_gzip_mb', visit.mb);
+    }
+  } finally {
+    await context.close();
+    await served.close();
+  }
+}
+report('web_program_gzip_mb', gzipSync(readFileSync(path.join(PAGE, 'soulstride.wasm')), { level: 6 }).length / 1e6);
+
+let framesPerSecond = 0;
+let workP99 = 0;
+const served = await host(PAGE);
+try {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${served.port}/`);
+  while (!(await locate(page, 'Play'))) {
     await sleep(20);
   }
-  const title = Date.now();
-  report('web_to_title_s', (title - opened) / 1000);
-  const toTitle = sizes(title);
-  report('web_to_title_files', toTitle.count);
-  report('web_to_title_gzip_mb', toTitle.gzipMb);
-  // The rest of the first visit: the later worlds' packs, which follow the title, and the worker's keeping.
-  await page.waitForFunction(() => !Module.allArrived || Module.allArrived(), null, { timeout: 120000 });
-  await page.waitForFunction(() => !('serviceWorker' in navigator) || navigator.serviceWorker.controller, null,
-    { timeout: 60000 });
-  await sleep(1000);
-  const visit = sizes(Date.now());
-  report('web_first_visit_files', visit.count);
-  report('web_first_visit_mb', visit.mb);
-  report('web_first_visit_gzip_mb', visit.gzipMb);
-  report('web_program_gzip_mb', gzipSync(readFileSync(path.join(PAGE, 'soulstride.wasm')), { level: 6 }).length / 1e6);
-
-  const tapAt = async (x, y, seconds) => {
-    const client = await context.newCDPSession(page);
-    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
-    await sleep(seconds * 1000);
-    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await client.detach();
-  };
-  const tap = async (name) => {
-    const [x, y] = (await locate(name)).split(' ').map(Number);
-    await tapAt(x / 2, y / 2, 0.05);
-    await sleep(500);
-  };
-  await tap('AcceptTerms');
-  await tap('Play');
+  await tryPress(page, 'AcceptTerms');
+  await tryPress(page, 'Play');
   await sleep(1500);
-  await tapAt(457, 206, 0.05);
+  await tapAt(page, 457, 206, 0.05);
   await sleep(3000);
 
   // Around each of the browser's frames: the program's whole frame, from its input to the renderer's presenting. And
@@ -118,7 +163,7 @@ try {
   });
   const started = Date.now();
   while (Date.now() - started < SECONDS_MEASURED * 1000) {
-    await tapAt(457, 206, 1.5); // Runs, jumps and fights.
+    await tapAt(page, 457, 206, 1.5); // Runs, jumps and fights.
     await sleep(500);
   }
   const frames = await page.evaluate(() => window.frames);
@@ -136,27 +181,18 @@ try {
   report('web_heap_mb', before.heap);
 
   if (PLAY_MINUTES > 0) {
-    const tryPress = async (name, seconds) => {
-      const place = await locate(name);
-      if (place) {
-        const [x, y] = place.split(' ').map(Number);
-        await tapAt(x / 2, y / 2, seconds);
-        await sleep(500);
-      }
-      return !!place;
-    };
-    const tryTap = (name) => tryPress(name, 0.05);
+    const tryTap = (name) => tryPress(page, name);
     const end = Date.now() + PLAY_MINUTES * 60000;
     for (let round = 0; Date.now() < end; ++round) {
       // As a player would: takes new equipment, the reward for the time away and a hint, and comes back from death.
-      if (await tryPress('AcceptEquipment', 2) || await tryTap('OfflineContinue') || await tryTap('DismissHint')) {
+      if (await tryPress(page, 'AcceptEquipment', 2) || await tryTap('OfflineContinue') || await tryTap('DismissHint')) {
         continue;
       }
       if (await tryTap('ReanimateMenuButton')) {
         (await tryTap('ReanimatePanel/Reanimate')) || (await tryTap('ReanimateAd'));
         continue;
       }
-      await tapAt(457, 206, 1.5);
+      await tapAt(page, 457, 206, 1.5);
       // Now and then buys what it can in the menu, which also shows the menu's screens.
       if (round % 10 === 9 && (await tryTap('MenuButton'))) {
         for (let tries = 0; tries < 3; ++tries) {
@@ -176,7 +212,7 @@ try {
   }
 } finally {
   await browser.close();
-  server.kill();
+  await served.close();
 }
 
 // The same play on the desktop, once the browser has stopped, at the browser's frame rate: a frame's work grows with

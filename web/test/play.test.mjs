@@ -71,6 +71,36 @@ for (const shape of SHAPES) {
   });
 }
 
+test('speaks a German browser\'s language from the cover on, and asks again for terms not yet accepted', { timeout: 300000 }, async () => {
+  const { server, url } = await serve();
+  const browser = await launch();
+  let player = null;
+  try {
+    const context = await browser.newContext({ ...SHAPES[0].context, locale: 'de-DE' });
+    player = new Player(await context.newPage(), true);
+    await player.open(url);
+    const cover = await player.page.evaluate(() => document.getElementById('status').textContent);
+    assert.match(cover, /^Wird /, 'the cover is not in German');
+    await player.reach('Play');
+    assert.equal(await player.text('Play'), 'Spielen');
+    await player.shot('german-terms');
+    await player.tap('English');
+    assert.equal(await player.text('Play'), 'Play');
+    await sleep(1000); // For the settings to reach the browser's storage.
+
+    await player.reload();
+    await player.reach('AcceptTerms');
+    assert.equal(await player.text('Play'), 'Play', 'the player\'s choice of language was not kept');
+    assert.deepEqual(player.errors, []);
+  } catch (error) {
+    await player?.shot('german-failed');
+    throw error;
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+});
+
 // Phones held sideways from 16:9 to 21:9 and a 4:3 tablet, at pixel ratios 1 to 3, in CSS pixels. One has a notch and
 // rounded corners, whose safe-area insets the page keeps the canvas clear of.
 const PHONES = [

@@ -38,7 +38,7 @@ void EnemyInfo::OnCreated() {
                   .Solid(false)
                   .Column(4)
                   .Padding({16, 10, 16, 12})
-                  .Limit({260, 0}, {})
+                  .Limit({300, 0}, {})
                   .Place(At::BOTTOM);
     Widget& heading = Kit::Across(*_panel, 16);
     _enemyNameUI = &Kit::Label(heading, Theme::HEADING.Sized(26));
@@ -47,7 +47,7 @@ void EnemyInfo::OnCreated() {
     _healthBar = &HealthBar::Create(*_panel, "EnemyHealth", 0);
 
     Widget& attack = Kit::Across(*_panel, 8);
-    _damageUI = Kit::Amount(attack, "icons/stats/damage", Theme::LABEL.Sized(21), 26).amount;
+    _damageUI = Kit::Amount(attack, "icons/stats/damage", Theme::LABEL.Sized(22), 26).amount;
     _chargeBar = Kit::Bar(attack, "EnemyCharge", Kit::Fill::GOLD).bar;
     _chargeBar->Height(20).Grow();
     PlayEffect("combat/panel_open", _panel->GetObject());

@@ -24,7 +24,7 @@ Text* AddValue(Widget& parent, Sprite icon, Color color) {
 }
 
 void AddChance(Widget& parent, Sprite icon, float chance) {
-    Kit::Amount(parent, icon, Theme::NOTE.Sized(21), 34).amount->SetText(FormatNumber(chance * 100, "###.##") + "%");
+    Kit::Amount(parent, icon, Theme::NOTE.Sized(22), 34).amount->SetText(FormatNumber(chance * 100, "###.##") + "%");
 }
 
 }  // namespace

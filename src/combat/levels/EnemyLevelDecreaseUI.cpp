@@ -19,7 +19,7 @@ void EnemyLevelDecreaseUI::OnCreated() {
     _container = &Kit::Panel(screen, "EnemyLevelPanel").Solid(false).Row(8).Padding(14, 10).Place(At::BOTTOM, {0, -12});
     Kit::Icon(*_container, "icons/features/enemy_level_down", 56);
     Widget& lines = Kit::Down(*_container, 2).Width(230);
-    Kit::Caption(lines, "ReduceEnemyLevelTitle", Theme::LABEL.Sized(21));
+    Kit::Caption(lines, "ReduceEnemyLevelTitle", Theme::LABEL.Sized(22));
     const Kit::LabeledBar bar = Kit::Bar(lines, "EnemyLevelProgress", Kit::Fill::GEM);
     _slider = bar.bar;
     _progressUI = bar.label;

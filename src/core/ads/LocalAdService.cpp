@@ -36,10 +36,13 @@ void LocalAdService::BuildPoster(Widget& parent) {
 void LocalAdService::BuildFooter(Widget& parent) {
     Widget& footer = Kit::Across(parent, 24);
     Kit::Icon(footer, "icons/ui/gift", 64);
-    const Kit::LabeledBar bar = Kit::Bar(footer, "AdCountdown", Kit::Fill::GEM);
+    // The words stand on the dark card, above the bar: on its light fill they would be hard to read.
+    Widget& countdown = Kit::Down(footer, 8, "Countdown").Grow();
+    _countdown = &Kit::Label(countdown, Theme::LABEL).Align(At::CENTER);
+    const Kit::LabeledBar bar = Kit::Bar(countdown, "AdCountdown", Kit::Fill::GEM);
+    bar.label->SetVisible(false);
     _progress = bar.bar;
-    _progress->Height(40).Grow();
-    _countdown = bar.label;
+    _progress->Height(24);
     Button& skip = *Kit::TextButton(footer, "SkipAd", "Advertisement/Skip").button;
     skip.onClick.Subscribe(this, [this] { Finish(AdCompletionState::SKIPPED); });
 }

@@ -16,10 +16,11 @@ void PinchZoom::OnDisabled() {
 
 void PinchZoom::Zoom(float distanceDelta) {
     constexpr float PIXELS_PER_FACTOR = 1000;
-    _totalZoomDistance = std::clamp(_totalZoomDistance + distanceDelta / PIXELS_PER_FACTOR, 0.5f, 2.0f);
+    _totalZoomDistance = std::clamp(_totalZoomDistance + distanceDelta / PIXELS_PER_FACTOR, LEAST, 2.0f);
     if (_target) {
         _target->scale = _defaultScale * _totalZoomDistance;
     }
+    onZoomed.Raise(_totalZoomDistance);
 }
 
 void PinchZoom::Reset() {
@@ -27,6 +28,7 @@ void PinchZoom::Reset() {
     if (_target) {
         _target->scale = _defaultScale;
     }
+    onZoomed.Raise(1);
 }
 
 }  // namespace soulstride

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "core/numbers/DoubleDouble.h"
 #include "core/numbers/Saturating.h"
 #include "engine/data/Record.h"
 #include "engine/text/NumberFormat.h"
@@ -44,25 +46,73 @@ double Join(double mantissa, int exponent) {
     return isShort ? Shift(digits, exponent - EXACT_PLACES) : Shift(mantissa, exponent);
 }
 
-/// The inverse of `Join`, for a positive value in the plain range.
-Scientific SplitPlain(double value) {
-    int exponent = LOWEST_PLAIN_EXPONENT;
-    while (value >= Shift(1, exponent + 1)) {
-        ++exponent;
-    }
-    const double rounded = Shift(std::round(Shift(value, EXACT_PLACES - exponent)), -EXACT_PLACES);
-    const double mantissa = Join(rounded, exponent) == value ? rounded : Shift(value, -exponent);
-    return {std::clamp(mantissa, 1.0, std::nextafter(10.0, 0.0)), exponent};
+/// The powers of ten from the plain range's lowest on, as `Shift` gives them.
+constexpr std::array PLAIN_POWERS = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,
+                                     1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+/// For a magnitude in the plain range.
+int PlainExponent(double magnitude) {
+    const auto above = std::upper_bound(PLAIN_POWERS.begin() + 1, PLAIN_POWERS.end(), magnitude);
+    return static_cast<int>(above - PLAIN_POWERS.begin()) - 1 + LOWEST_PLAIN_EXPONENT;
 }
 
-/// Goes through the shortest text, since dividing by an inexact power would turn 1e63 into 9.999...e62.
+/// A mantissa that `Join` turns back into `value` exactly, if there is one: the short decimal, else the quotient or
+/// one of its neighbours. The quotient alone can miss, as a division and a multiplication round twice.
+std::optional<Scientific> SplitPlainly(double value) {
+    const int exponent = PlainExponent(value);
+    const double rounded = Shift(std::round(Shift(value, EXACT_PLACES - exponent)), -EXACT_PLACES);
+    const double quotient = Shift(value, -exponent);
+    const double above = std::nextafter(quotient, 10.0);
+    const double below = std::nextafter(quotient, 0.0);
+    for (const double mantissa :
+         {rounded, quotient, above, below, std::nextafter(above, 10.0), std::nextafter(below, 0.0)}) {
+        if (mantissa >= 1 && mantissa < 10 && Join(mantissa, exponent) == value) {
+            return Scientific{mantissa, exponent};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The inverse of `Join`, for a positive value in the plain range. Not every value has a mantissa of its own: a
+/// decade holds more doubles than [1, 10) does in places. Such a value is split as its nearest neighbour that has
+/// one, so that what is saved is read back as that neighbour, and saved again the same.
+Scientific SplitPlain(double value) {
+    if (const auto parts = SplitPlainly(value)) {
+        return *parts;
+    }
+    const int exponent = PlainExponent(value);
+    const double quotient = std::clamp(Shift(value, -exponent), 1.0, std::nextafter(10.0, 0.0));
+    return SplitPlainly(Join(quotient, exponent)).value_or(Scientific{quotient, exponent});
+}
+
+/// Goes through the shortest text, since dividing by an inexact power would turn 1e63 into 9.999...e62. For a
+/// positive, finite value, whose text may be "1.5e+30" as well as "0.00015".
 Scientific SplitByText(double value) {
-    std::array<char, 32> text{};
-    char* end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific).ptr;
-    const char* mark = std::find(text.data(), end, 'e');
+    std::array<char, 40> text{};
+    const char* start = text.data();
+    const char* end = fmt::format_to_n(text.data(), text.size(), "{}", value).out;
+    const char* mark = std::find(start, end, 'e');
     Scientific parts;
-    std::from_chars(text.data(), mark, parts.mantissa);
-    std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, parts.exponent);
+    if (mark != end) {
+        std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, parts.exponent);
+    }
+    // The digits as "d.ddd", from the first that isn't zero.
+    const char* point = std::find(start, mark, '.');
+    std::array<char, 40> digits{};
+    std::size_t count = 0;
+    int first = -1;
+    for (const char* letter = start; letter != mark; ++letter) {
+        if (letter == point || (*letter == '0' && count == 0)) {
+            first -= letter == point ? 0 : 1;
+            continue;
+        }
+        digits[count++] = *letter;
+        if (count == 1) {
+            digits[count++] = '.';
+        }
+    }
+    parts.exponent += static_cast<int>(point - start) + first;
+    std::from_chars(digits.data(), digits.data() + count, parts.mantissa);
     parts.mantissa = std::min(parts.mantissa, std::nextafter(10.0, 0.0));
     return parts;
 }
@@ -77,11 +127,23 @@ Scientific Split(double value) {
     return {std::copysign(parts.mantissa, value), parts.exponent};
 }
 
-LargeNumber PowerOfTen(long double power) {
-    const long double limit = 2.0L * EXPONENT_LIMIT;
-    const long double whole = std::floor(std::clamp(power, -limit, limit));
-    const long double fraction = std::abs(power) < limit ? power - whole : 0;
-    return {static_cast<double>(std::pow(10.0L, fraction)), static_cast<std::int64_t>(whole)};
+/// 10^power, for a finite power.
+LargeNumber PowerOfTen(DoubleDouble power) {
+    const double limit = 2.0 * EXPONENT_LIMIT;
+    if (std::abs(power.hi) >= limit) {
+        return {1, static_cast<std::int64_t>(std::copysign(limit, power.hi))};
+    }
+    double whole = std::floor(power.hi);
+    if (whole == power.hi && power.lo < 0) {
+        --whole;
+    }
+    const DoubleDouble mantissa = precise::TenToThe(power - whole);
+    if (whole >= LOWEST_PLAIN_EXPONENT && whole <= HIGHEST_PLAIN_EXPONENT) {
+        // Rounded once, so that a result that a double holds, such as a whole number, comes out exactly.
+        const int places = static_cast<int>(whole);
+        return places >= 0 ? (mantissa * POWERS[places]).hi : precise::Ratio(mantissa, {POWERS[-places]}).hi;
+    }
+    return {mantissa.hi, static_cast<std::int64_t>(whole)};
 }
 
 }  // namespace
@@ -149,17 +211,18 @@ std::string LargeNumber::ToFixed(int decimals) const {
 }
 
 LargeNumber LargeNumber::Pow(LargeNumber base, double power) {
+    if (std::isinf(power) && base._value != 0 && base.IsFinite()) {
+        // As for a double, but saturated: of a base beyond 1 in size the power grows without end, below 1 it vanishes.
+        const LargeNumber size = Abs(base);
+        const double limit = 2.0 * EXPONENT_LIMIT;
+        return size == 1 ? LargeNumber(1) : PowerOfTen({(size > 1) == (power > 0) ? limit : -limit});
+    }
     if (base._value == 0 || !base.IsFinite() || std::isnan(power)) {
         return std::pow(base._value, power);
     }
-    if (base.IsPlain()) {
-        const double result = std::pow(base._value, power);
-        if (std::isnormal(result)) {
-            return result;
-        }
-    }
     const double sign = std::pow(std::copysign(1.0, base._value), power);
-    return PowerOfTen(Abs(base).PreciseLog10() * power) * sign;
+    const DoubleDouble exponent = Abs(base).PreciseLog10() * power;
+    return exponent.hi == 0 ? LargeNumber(sign) : PowerOfTen(exponent) * sign;
 }
 
 LargeNumber LargeNumber::Sqrt(LargeNumber value) {
@@ -168,11 +231,17 @@ LargeNumber LargeNumber::Sqrt(LargeNumber value) {
 }
 
 double LargeNumber::Log10(LargeNumber value) {
-    return static_cast<double>(value.PreciseLog10());
+    const bool isPositive = value._value > 0 && value.IsFinite();
+    return isPositive ? value.PreciseLog10().hi : std::log10(value._value);
 }
 
 double LargeNumber::Log(LargeNumber value, LargeNumber base) {
-    return static_cast<double>(value.PreciseLog10() / base.PreciseLog10());
+    const bool arePositive = value._value > 0 && value.IsFinite() && base._value > 0 && base.IsFinite();
+    if (!arePositive) {
+        return Log10(value) / Log10(base);
+    }
+    const DoubleDouble baseLog = base.PreciseLog10();
+    return baseLog.hi == 0 ? Log10(value) / 0.0 : (value.PreciseLog10() / baseLog).hi;
 }
 
 LargeNumber LargeNumber::Floor(LargeNumber value) {
@@ -254,8 +323,15 @@ std::partial_ordering LargeNumber::Compare(LargeNumber other) const {
     return _value > 0 ? _scale <=> other._scale : other._scale <=> _scale;
 }
 
-long double LargeNumber::PreciseLog10() const {
-    return std::log10(static_cast<long double>(_value)) + static_cast<long double>(_scale);
+DoubleDouble LargeNumber::PreciseLog10() const {
+    // The power of ten apart, so that that of an exact power of ten is exactly a whole number.
+    const std::int64_t exponent = IsPlain() ? PlainExponent(_value) : _scale;
+    DoubleDouble mantissa{_value};
+    if (IsPlain()) {
+        mantissa =
+            exponent >= 0 ? precise::Quotient(_value, POWERS[exponent]) : precise::Product(_value, POWERS[-exponent]);
+    }
+    return precise::Ln(mantissa) * precise::INVERSE_LN10 + static_cast<double>(exponent);
 }
 
 }  // namespace soulstride

@@ -17,6 +17,7 @@
 namespace soulstride {
 
 class Record;
+struct DoubleDouble;
 
 class LargeNumber final {
 public:
@@ -93,7 +94,8 @@ private:
     /// Whether `_value` alone settles an operation with `other`.
     bool CombinesPlainly(LargeNumber other) const;
     std::partial_ordering Compare(LargeNumber other) const;
-    long double PreciseLog10() const;
+    /// For a positive, finite number.
+    DoubleDouble PreciseLog10() const;
 
     // The number is _value × 10^_scale, and each number has one form only.
     double _value = 0;

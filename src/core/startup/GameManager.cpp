@@ -1,5 +1,8 @@
 #include "core/startup/GameManager.h"
 
+#include <algorithm>
+
+#include "combat/enemies/EnemyManager.h"
 #include "core/input/InputController.h"
 #include "core/save/SaveSystem.h"
 #include "core/settings/PlayerPreferences.h"
@@ -17,6 +20,22 @@
 #include "ui/notices/PopupMessage.h"
 
 namespace soulstride {
+namespace {
+
+/// Whether the figures that aren't an enemy's have come: the hero's, the guide's, the companions' and the skills'.
+bool SharedFiguresHaveArrived() {
+    const auto* enemies = EnemyManager::Instance();
+    for (const std::string& name : Art().SheetsIn("figures")) {
+        const auto isEnemy = [&name](const EnemyTemplate* enemy) { return "figures/" + enemy->figure == name; };
+        if (!(enemies && std::ranges::any_of(enemies->GetAllTemplates(), isEnemy)) &&
+            !Art().HasArrived(Art().FindSheet(name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 void GameManager::OnCreated() {
     Time().targetFrameRate = 60;
@@ -117,9 +136,10 @@ Routine GameManager::UnloadTitleScene() {
         co_await NextFrame{};
     } while (!unload->isDone);
     // In a browser the figures, the icons and the saved world's scenery may still be on their way; the cover stays
-    // until they have come, so that the game never opens on a blank.
+    // until they have come, so that the game never opens on a blank. The saved world's entry waits for its own
+    // enemies' figures; those of the other worlds come with their worlds.
     const auto* worlds = WorldController::Instance();
-    while (!Art().HasArrived("figures") || !Art().HasArrived("icons") || (worlds && worlds->IsLeavingWorld())) {
+    while (!SharedFiguresHaveArrived() || !Art().HasArrived("icons") || (worlds && worlds->IsLeavingWorld())) {
         co_await NextFrame{};
     }
     _loadingScreen.FadeIn();

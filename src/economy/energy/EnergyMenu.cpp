@@ -50,7 +50,7 @@ void EnergyMenu::BuildSummary(Widget& parent) {
         _bonusUI[i] = &row.Add<Text>("Bonus", Theme::GAIN);
     }
     _descriptionUI =
-        &summary.Add<Text>("Description", Theme::BODY.Sized(21)).SetKey("Energy/Description").Align(At::TOP);
+        &summary.Add<Text>("Description", Theme::BODY.Sized(22)).SetKey("Energy/Description").Align(At::TOP);
     _descriptionUI->Grow().SetVisible(false);
 }
 

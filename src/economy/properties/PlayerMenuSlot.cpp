@@ -75,7 +75,7 @@ void PlayerMenuSlot::BuildStars(Widget& row) {
     _star = &Kit::Icon(stars, "icons/ui/star", 40);
     _bonusProgressUI = Kit::Bar(stars, "StarProgress", Kit::Fill::GOLD);
     _bonusProgressUI.bar->Width(150);
-    _bonusPercentageUI = &_bonusProgressUI.bar->Add<Text>("StarBonus", Theme::VALUE.Sized(20)).Align(At::CENTER);
+    _bonusPercentageUI = &_bonusProgressUI.bar->Add<Text>("StarBonus", Theme::VALUE.Sized(22)).Align(At::CENTER);
     _bonusPercentageUI->Anchor(At::TOP, At::BOTTOM).Size(150, 26);
 }
 
@@ -93,7 +93,7 @@ void PlayerMenuSlot::BuildControls(Widget& row) {
     Kit::Icon(*_upgradeButton, "icons/currency/coin", 42);
     Widget& texts = Kit::Down(*_upgradeButton, 0).Grow().Gather(At::CENTER);
     _priceUI = &texts.Add<Text>("Price", Theme::ON_BUTTON).Align(At::CENTER);
-    _bulkSizeUI = &texts.Add<Text>("Levels", Theme::ON_BAR.Sized(20)).Align(At::CENTER);
+    _bulkSizeUI = &texts.Add<Text>("Levels", Theme::ON_BAR.Sized(22)).Align(At::CENTER);
 }
 
 void PlayerMenuSlot::BuildUnlockOverlay(Widget& row) {

@@ -57,7 +57,7 @@ Widget& AddCard(Widget& column, const std::string& name, Sprite icon,
     Kit::Icon(heading, icon, 42);
     Kit::Caption(heading, "Statistics/" + name, Theme::HEADING).Grow();
     for (const char* key : columnKeys) {
-        Kit::Caption(heading, key, Theme::NOTE.Sized(20)).Align(At::RIGHT).Width(VALUE_WIDTH);
+        Kit::Caption(heading, key, Theme::NOTE.Sized(22)).Align(At::RIGHT).Width(VALUE_WIDTH);
     }
     return card;
 }

@@ -12,7 +12,7 @@ bool ReadShippedJson(const std::filesystem::path& file, const Record::Visit& vis
     const std::ifstream stream(file, std::ios::binary);
     std::ostringstream text;
     text << stream.rdbuf();
-    const auto error = stream ? Record::Read(text.view(), visit, strict) : "the file is missing";
+    const auto error = stream ? Record::Read(text.str(), visit, strict) : "the file is missing";
     if (error) {
         Log::Error(file.string() + ": " + *error);
     }

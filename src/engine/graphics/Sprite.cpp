@@ -119,6 +119,19 @@ bool ArtLibrary::HasArrived(std::string_view folder) const {
     return soulstride::HasArrived(_folder / folder);
 }
 
+std::vector<std::string> ArtLibrary::SheetsIn(std::string_view folder) const {
+    // A sheet's index comes with the program even where its picture follows later.
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder / folder, error)) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(std::string(folder) + "/" + entry.path().stem().string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 void ArtLibrary::ReleaseUnused() {
     for (auto& [name, sheet] : _sheets) {
         ReleaseIfLargeAndUnused(sheet);

@@ -109,6 +109,8 @@ public:
     bool HasArrived(const Sheet& sheet) const;
     /// Of every sheet in a folder of the art, such as "figures".
     bool HasArrived(std::string_view folder) const;
+    /// The names of the sheets in a folder of the art, such as "figures/hero" in "figures".
+    std::vector<std::string> SheetsIn(std::string_view folder) const;
     /// Called before each drawn frame. Frees scenery that has gone out of sight, such as a left world's.
     void ReleaseUnused();
 

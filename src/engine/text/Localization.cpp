@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/data/Preferences.h"
 #include "engine/data/ShippedFiles.h"
 #include "engine/scene/Log.h"
@@ -12,6 +15,24 @@ namespace soulstride {
 namespace {
 
 const std::string LOCALE_KEY = "selected-locale";
+const std::string FALLBACK_LOCALE = "en";
+
+/// The stored choice if the game has it; otherwise the first of the device's languages that it has, by the language
+/// alone ("de-AT" and "de_DE" are "de"); otherwise English.
+template <class Has>
+std::string StartingLocale(const std::string& stored, const std::vector<std::string>& deviceLanguages, Has has) {
+    if (has(stored)) {
+        return stored;
+    }
+    for (const std::string& language : deviceLanguages) {
+        std::string code = language.substr(0, language.find_first_of("-_"));
+        std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (has(code)) {
+            return code;
+        }
+    }
+    return FALLBACK_LOCALE;
+}
 
 void Merge(const std::filesystem::path& file, Localization::Tables& tables) {
     std::map<std::string, std::map<std::string, std::string>> read;
@@ -65,14 +86,14 @@ std::string Expand(std::string_view text, const std::vector<TextArgument>& argum
 
 }  // namespace
 
-Localization::Localization(const std::filesystem::path& folder, PreferenceStore& preferences)
+Localization::Localization(const std::filesystem::path& folder, PreferenceStore& preferences,
+                           const std::vector<std::string>& deviceLanguages)
     : _preferences(preferences) {
     for (const auto& file : ListShippedJson(folder)) {
         Merge(file, _locales[file.parent_path().filename().string()]);
     }
-    if (const std::string stored = _preferences.GetString(LOCALE_KEY); _locales.contains(stored)) {
-        _locale = stored;
-    }
+    _locale = StartingLocale(_preferences.GetString(LOCALE_KEY), deviceLanguages,
+                             [this](const std::string& code) { return _locales.contains(code); });
 }
 
 void Localization::SelectLocale(const std::string& code) {
@@ -87,17 +108,19 @@ void Localization::SelectLocale(const std::string& code) {
 }
 
 std::string LocalizeBeforeStart(const Device& device, std::string_view key) {
-    const std::string chosen = PreferenceStore::Peek(*device.files, device.dataFolder / PREFERENCES_FILE, LOCALE_KEY);
-    Localization::Tables tables, english;
+    const std::vector<std::filesystem::path> shipped = ListShippedJson(device.assetFolder / "text");
+    const auto locale = [](const std::filesystem::path& file) { return file.parent_path().filename().string(); };
     // Only a language that ships is taken, so that the stored text never names another folder.
-    for (const auto& file : ListShippedJson(device.assetFolder / "text")) {
-        const std::string locale = file.parent_path().filename().string();
-        if (locale == chosen || locale == "en") {
-            Merge(file, locale == chosen ? tables : english);
+    const std::string chosen =
+        StartingLocale(PreferenceStore::Peek(*device.files, device.dataFolder / PREFERENCES_FILE, LOCALE_KEY),
+                       device.languages, [&](const std::string& code) {
+                           return std::ranges::any_of(shipped, [&](const auto& file) { return locale(file) == code; });
+                       });
+    Localization::Tables tables;
+    for (const auto& file : shipped) {
+        if (locale(file) == chosen) {
+            Merge(file, tables);
         }
-    }
-    if (tables.empty()) {
-        tables = std::move(english);
     }
     if (const auto table = tables.find(MAIN_TABLE); table != tables.end()) {
         if (const auto entry = table->second.find(key); entry != table->second.end()) {

@@ -37,7 +37,10 @@ public:
     using Table = std::map<std::string, std::string, std::less<>>;
     using Tables = std::map<std::string, Table, std::less<>>;
 
-    Localization(const std::filesystem::path& folder, PreferenceStore& preferences);
+    /// Starts in the stored locale; with none stored, in the first of the device's languages that the game has, or
+    /// else in English. Only a choice of the player's is stored.
+    Localization(const std::filesystem::path& folder, PreferenceStore& preferences,
+                 const std::vector<std::string>& deviceLanguages = {});
 
     const std::string& Locale() const { return _locale; }
     /// Selects and stores the locale at once, unless the game doesn't have it.

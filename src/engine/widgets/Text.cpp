@@ -1,5 +1,8 @@
 #include "engine/widgets/Text.h"
 
+#include <limits>
+#include <set>
+
 #include "engine/graphics/Painter.h"
 #include "engine/text/Localization.h"
 
@@ -38,6 +41,13 @@ Text& Text::Align(Vec2 at) {
     return *this;
 }
 
+Text& Text::Unbroken() {
+    _unbroken = true;
+    _fitted.reset();
+    Invalidate();
+    return *this;
+}
+
 Text& Text::SetColor(Color color) {
     _style.color = color;
     return *this;
@@ -54,6 +64,14 @@ int Text::LetterCount() {
     return static_cast<int>(Fitted().letters.size());
 }
 
+int Text::LineCount() {
+    std::set<float> tops;
+    for (const TextLayout::Letter& letter : Fitted().letters) {
+        tops.insert(letter.position.y);
+    }
+    return static_cast<int>(tops.size());
+}
+
 bool Text::Overflows() {
     return !Fits(Fitted());
 }
@@ -64,7 +82,7 @@ void Text::OnEnabled() {
 }
 
 Vec2 Text::MeasureContent(float maxWidth) {
-    return TextLayout(_text, _style.typeface, _style.size, maxWidth, 0).size;
+    return TextLayout(_text, _style.typeface, _style.size, LineWidth(maxWidth), 0).size;
 }
 
 void Text::Draw(Painter& painter, const Transform& toScreen, float alpha) {
@@ -93,13 +111,17 @@ const TextLayout& Text::Fitted() {
     const Vec2 room = ContentArea().size;
     if (std::exchange(_fittedTo, room) != room || !_fitted) {
         float size = _style.size;
-        _fitted.emplace(_text, _style.typeface, size, room.x, _alignment.x);
+        _fitted.emplace(_text, _style.typeface, size, LineWidth(room.x), _alignment.x);
         while (!Fits(*_fitted) && size > SMALLEST_SIZE) {
             size = std::max(size - SHRINK_STEP, SMALLEST_SIZE);
-            _fitted.emplace(_text, _style.typeface, size, room.x, _alignment.x);
+            _fitted.emplace(_text, _style.typeface, size, LineWidth(room.x), _alignment.x);
         }
     }
     return *_fitted;
+}
+
+float Text::LineWidth(float room) const {
+    return _unbroken ? std::numeric_limits<float>::infinity() : room;
 }
 
 bool Text::Fits(const TextLayout& layout) const {

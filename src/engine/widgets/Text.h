@@ -9,7 +9,7 @@ namespace soulstride {
 class Text final : public Widget {
 public:
     /// Nothing shrinks below this, in canvas pixels.
-    static constexpr float SMALLEST_SIZE = 20;
+    static constexpr float SMALLEST_SIZE = 22;
 
     explicit Text(TextStyle style, std::string text = {}) : _style(style), _text(std::move(text)) {}
 
@@ -23,6 +23,8 @@ public:
 
     /// Where the text sits in its rectangle; at first `At::LEFT`.
     Text& Align(Vec2 at);
+    /// Keeps it on one line, as a figure should be: it shrinks to fit instead of breaking.
+    Text& Unbroken();
     Text& SetColor(Color color);
     Text& SetStyle(TextStyle style);
     const TextStyle& Style() const { return _style; }
@@ -32,6 +34,10 @@ public:
     int LetterCount();
     /// True if it doesn't fit its rectangle even at the smallest size.
     bool Overflows();
+    /// The size that it is drawn at, once shrunk to fit its rectangle.
+    float FittedSize() { return Fitted().fontSize; }
+    /// The lines that it is drawn on.
+    int LineCount();
 
 private:
     void OnEnabled() override;
@@ -40,12 +46,14 @@ private:
     void Show(std::string text);
     void Rebind();
     const TextLayout& Fitted();
+    float LineWidth(float room) const;
     bool Fits(const TextLayout& layout) const;
 
     TextStyle _style;
     std::string _text;
     std::function<std::string()> _source;
     bool _followsLocale = false;
+    bool _unbroken = false;
     Vec2 _alignment = At::LEFT;
     std::optional<TextLayout> _fitted;
     Vec2 _fittedTo{};

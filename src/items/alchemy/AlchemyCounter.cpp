@@ -43,7 +43,7 @@ void AlchemyCounter::AddRow(Widget& list, const ItemSO& item, int count, const A
     }
     Widget& facts = Kit::Down(row, 2).Padding({6, 0, 0, 0}).Gather(At::CENTER).Grow();
     Kit::Label(facts, Theme::LABEL.Sized(24), item.LocalizedName());
-    AlchemyPointsUI(Kit::Across(facts, 8, "Points"), Theme::VALUE.Sized(21), 26).UpdateUI(points, true);
+    AlchemyPointsUI(Kit::Across(facts, 8, "Points"), Theme::VALUE.Sized(22), 26).UpdateUI(points, true);
 
     for (const int amount : amounts) {
         const std::string name = amount == ALL ? "All" : fmt::format("{:+}", amount);

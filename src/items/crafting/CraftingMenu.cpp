@@ -20,7 +20,7 @@ namespace {
 constexpr float JOB_LIST_WIDTH = 470;
 
 void AddDuration(Widget& parent, const CraftingRecipeSO& recipe) {
-    Kit::Amount(parent, "icons/ui/clock", Theme::NOTE.Sized(20), 24)
+    Kit::Amount(parent, "icons/ui/clock", Theme::NOTE.Sized(22), 24)
         .amount->SetText(fmt::format("{:g} Min", recipe.time));
 }
 

@@ -27,7 +27,7 @@ void CraftingProgressSlot::Build(Widget& row) {
     Widget& progress = Kit::Across(facts, 8);
     _timeUI = Kit::Bar(progress, "Time", Kit::Fill::GOLD);
     _timeUI.bar->Grow();
-    _hammerXpUI = &progress.Add<Text>("HammerXP", Theme::GAIN.Sized(20));
+    _hammerXpUI = &progress.Add<Text>("HammerXP", Theme::GAIN.Sized(22));
 
     const Kit::LabeledButton collect = Kit::TextButton(row, "Collect", "Crafting/Collect", Kit::Tone::GOLD);
     collect.label->SetStyle(Theme::ON_BUTTON.Sized(24));

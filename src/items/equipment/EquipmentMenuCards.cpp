@@ -15,7 +15,7 @@ namespace {
 
 using enum EquipmentStats;
 
-constexpr float SIDE_WIDTH = 390;
+constexpr float SIDE_WIDTH = 420;
 constexpr float DEVELOPER_AFFINITY_STEP = 50;
 
 /// One line of the totals.

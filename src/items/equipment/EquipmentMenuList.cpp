@@ -41,7 +41,7 @@ void AddCells(Widget& row, const Equipment& piece, const std::string& prefix) {
         Widget& cell = Kit::Down(row, 0, "Cell").Gather(At::CENTER).Grow();
         for (const EquipmentStats stat : column) {
             if (const StatProperties* properties = piece.FindStat(stat)) {
-                const TextStyle style = stat == column[0] ? Theme::VALUE.Sized(23) : Theme::GAIN.Sized(21);
+                const TextStyle style = stat == column[0] ? Theme::VALUE.Sized(23) : Theme::GAIN.Sized(22);
                 cell.Add<Text>(std::string(EnumName(stat)), style, prefix + CellText(stat, *properties))
                     .Align(At::CENTER);
             }

@@ -28,7 +28,7 @@ void EternalArmorUI::OnEnabled() {
     line("Cps", EquipmentStats::CPS_FLAT);
     line("Coins", EquipmentStats::COIN_VALUE_FLAT);
     line("Souls", EquipmentStats::SOULS_FLAT);
-    Kit::Caption(*this, "EternalArmor/Hint", Theme::NOTE.Sized(20)).Grow();
+    Kit::Caption(*this, "EternalArmor/Hint", Theme::NOTE.Sized(22)).Grow();
 }
 
 void EternalArmorUI::AddHeading(float potential) {
@@ -37,7 +37,7 @@ void EternalArmorUI::AddHeading(float potential) {
     Widget& lines = Kit::Down(heading, 2).Grow();
     Kit::Caption(lines, "EquipmentType/ETERNAL_ARMOR", Theme::HEADING.Sized(26));
     Widget& row = Kit::Across(lines, 8);
-    Kit::Caption(row, "EternalArmor/Potential", Theme::BODY.Sized(20));
+    Kit::Caption(row, "EternalArmor/Potential", Theme::BODY.Sized(22));
     const Kit::LabeledBar bar = Kit::Bar(row, "Potential", Kit::Fill::GEM);
     bar.bar->SetValue(potential);
     bar.bar->Grow();

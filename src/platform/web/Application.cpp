@@ -9,14 +9,11 @@
 #include <emscripten/html5.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <random>
+#include <cstdlib>
+#include <sstream>
 
-#include "platform/Display.h"
-#include "platform/Files.h"
-#include "platform/Fonts.h"
-#include "platform/Input.h"
-#include "platform/SoundDevice.h"
+#include "platform/FramePacer.h"
+#include "platform/StartUp.h"
 
 namespace soulstride {
 
@@ -49,26 +46,35 @@ protected:
 
 /// Everything lives as long as the page: the browser calls the frames after the program's start has returned.
 struct Running {
-    Device device;
+    StartedDevice started;
     BrowserFiles files;
-    std::unique_ptr<Fonts> fonts;
-    std::unique_ptr<Display> display;
-    std::unique_ptr<SoundDevice> sound;
-    Input input;
     std::unique_ptr<Application> application;
     double lastFrame = 0;
     bool hidden = false;
     bool away = false;
-    int frameInterval = 0;
+    FramePacer pacer;
 };
 
 double UnixSeconds() {
     return emscripten_date_now() / 1000;
 }
 
-int Fail(const std::string& title, const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), reason.c_str());
-    return EXIT_FAILURE;
+/// The browser's languages, the most preferred first, each on a line of its own.
+std::vector<std::string> PreferredLanguages() {
+    char* listed = reinterpret_cast<char*>(EM_ASM_INT({
+        const languages =
+            navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+        return allocateUTF8(languages.join("\n"));
+    }));
+    std::vector<std::string> languages;
+    std::istringstream lines(listed);
+    for (std::string language; std::getline(lines, language);) {
+        if (!language.empty()) {
+            languages.push_back(language);
+        }
+    }
+    std::free(listed);
+    return languages;
 }
 
 /// Copies what has changed into the browser's database in one transaction, so that a closed tab leaves either the
@@ -89,16 +95,6 @@ int DropVisibilityEvents(void* /*unused*/, SDL_Event* event) {
     return IsVisibilityEvent(*event) ? 0 : 1;
 }
 
-/// Asks the browser for every n-th of its frames, so that a lower frame rate than the screen's is kept.
-void KeepFrameRate(Running& running) {
-    constexpr int SCREEN_RATE = 60;
-    const int interval = std::max(1, SCREEN_RATE / std::max(running.application->TargetFrameRate(), 1));
-    if (interval != running.frameInterval) {
-        running.frameInterval = interval;
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
-    }
-}
-
 /// The page says whether the phone is held upright: the game's screens are made to be held sideways.
 bool IsUpright() {
     return EM_ASM_INT(return Module.upright ? 1 : 0;) != 0;
@@ -111,7 +107,7 @@ void SetAway(Running& running, bool away) {
         return;
     }
     running.away = away;
-    running.input.ReleaseAll();
+    running.started.input.ReleaseAll();
     // The game saves as it goes to the background; that is handed to the browser's storage at once, since a hidden
     // page may be closed without another word.
     running.application->SetSuspended(away);
@@ -123,15 +119,19 @@ void SetAway(Running& running, bool away) {
 
 void Frame(void* data) {
     Running& running = *static_cast<Running*>(data);
-    if (running.display->Pump(running.input) == Display::State::CLOSED) {
+    if (running.started.display->Pump(running.started.input) == Display::State::CLOSED) {
         emscripten_cancel_main_loop();
         return;
     }
     SetAway(running, running.hidden || IsUpright());
     const double now = emscripten_get_now();
     if (!running.away) {
+        // The browser calls on each of the screen's frames, at whatever rate the screen has; a lower rate of the
+        // game's leaves some out.
+        if (!running.pacer.IsDue(now, running.application->TargetFrameRate())) {
+            return;
+        }
         running.application->Frame(static_cast<float>((now - running.lastFrame) / 1000));
-        KeepFrameRate(running);
     }
     running.lastFrame = now;
     if (running.files.changed) {
@@ -170,45 +170,25 @@ std::filesystem::path ProgramFolder() {
 int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& make,
                    const std::function<std::string(const Device&)>& /*inUse*/) {
     auto* running = new Running;
-    Device& device = running->device;
-    device.assetFolder = ProgramFolder() / "assets";
-    device.bakedFolder = ProgramFolder() / "baked";
-    for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {
-        if (!running->files.Exists(folder)) {
-            return Fail(title, "the game's files are missing: " + folder.string());
-        }
+    StartedDevice& started = running->started;
+    if (const auto missing = FindGameFiles(started, running->files, ProgramFolder())) {
+        return Fail(title, *missing);
     }
-    running->fonts = std::make_unique<Fonts>(device.bakedFolder / "fonts");
-    if (!running->fonts->IsComplete()) {
-        return Fail(title, "the game's fonts are missing: " + (device.bakedFolder / "fonts").string());
-    }
-    std::string error;
-    running->display = Display::Open(title, {1280, 720}, error);
-    if (!running->display) {
-        return Fail(title, error);
+    started.device.dataFolder = DATA_FOLDER;
+    started.device.languages = PreferredLanguages();
+    // The browser lets it sound only after the first touch; it starts by itself then.
+    if (const auto error = OpenWindowAndSound(started, title, UnixSeconds)) {
+        return Fail(title, *error);
     }
     SDL_SetEventFilter(DropVisibilityEvents, nullptr);
-    device.dataFolder = DATA_FOLDER;
-    // The browser lets it sound only after the first touch; it starts by itself then.
-    running->sound = SoundDevice::Open();
-    if (!running->sound) {
-        std::fputs("warning: No sound device was found; the game runs silently.\n", stderr);
-    }
-    running->input.screenSize = running->display->Size();
-    device.files = &running->files;
-    device.fonts = running->fonts.get();
-    device.input = &running->input;
-    device.display = running->display.get();
-    device.sound = running->sound.get();
-    device.unixSeconds = UnixSeconds;
-    device.seed = std::random_device{}();
-    device.endsUnseenWhenHidden = true;
-    device.handOut = [](const std::filesystem::path& file) { EM_ASM(Module.handOut(UTF8ToString($0)), file.c_str()); };
-    running->application = make(device);
+    started.device.endsUnseenWhenHidden = true;
+    started.device.handOut = [](const std::filesystem::path& file) {
+        EM_ASM(Module.handOut(UTF8ToString($0)), file.c_str());
+    };
+    running->application = make(started.device);
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);
     emscripten_set_main_loop_arg(Frame, running, 0, EM_FALSE);
-    KeepFrameRate(*running);
     EM_ASM(Module.gameStarted && Module.gameStarted());
     return EXIT_SUCCESS;
 }

@@ -83,7 +83,7 @@ void CompanionSlot::BuildMilestones(Widget& list) {
         Widget& line = Kit::Across(list, 8, "Milestone").Grow();
         Widget& marker = Kit::Icon(Kit::Icon(line, "icons/ui/star_empty", 30), "icons/ui/star", 30);
         Kit::Label(line, Theme::VALUE.Sized(22), std::to_string(level)).Width(30);
-        Text& description = Kit::Label(line, Theme::NOTE.Sized(20));
+        Text& description = Kit::Label(line, Theme::NOTE.Sized(22));
         description.Grow();
         description.Bind([this, key = fmt::format("Companions/{}{}", _look.name, _milestones.size() + 1)] {
             const CompanionTuning& tuning = _companion.Tuning();

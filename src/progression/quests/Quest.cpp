@@ -1,7 +1,12 @@
 #include "progression/quests/Quest.h"
 
+#include "combat/enemies/EnemyManager.h"
 #include "core/numbers/Saturating.h"
 #include "engine/data/Record.h"
+#include "engine/text/Localization.h"
+#include "items/inventory/Inventory.h"
+#include "items/inventory/ItemSO.h"
+#include "run/worlds/WorldManager.h"
 
 namespace soulstride {
 
@@ -38,6 +43,12 @@ void KillQuest::IncKillCount() {
     CheckCompletion();
 }
 
+std::string KillQuest::Describe() const {
+    const std::string enemies = Enemy == EnemyType::ALL ? Localize("EnemyNames/General")
+                                                        : EnemyManager::Instance()->GetEnemyLocalizedName(Enemy);
+    return Localize("KillQuestDescription", {Named("number", KillsNeeded), Named("enemy-name", enemies)});
+}
+
 void KillQuest::Members(Record& record) {
     record("currentKillCount", CurrentKillCount);
     record("neededKills", KillsNeeded);
@@ -52,6 +63,16 @@ void FetchQuest::UdpateQuest(ItemName itemName, int count) {
     CheckCompletion();
 }
 
+std::string FetchQuest::Describe() const {
+    if (Item == ItemName::Any) {
+        return Localize("FetchQuest/Cauldron", {Named("number", TargetCount)});
+    }
+    const ItemSO* item = Inventory::GetItemSO(Item);
+    return item ? Localize("FetchQuestDescription",
+                           {Named("amount", TargetCount), Named("item-name", item->LocalizedName())})
+                : Description;
+}
+
 void FetchQuest::Members(Record& record) {
     record("currentCount", CurrentCount);
     record("targetCount", TargetCount);
@@ -62,6 +83,11 @@ void FetchQuest::Members(Record& record) {
 void LevelQuest::UpdateQuest(int level) {
     CurrentLevel = level;
     CheckCompletion();
+}
+
+std::string LevelQuest::Describe() const {
+    return Localize("LevelQuestDescription",
+                    {Named("world-name", WorldManager::GetLocalizedWorldName(World)), Named("level", TargetLevel)});
 }
 
 void LevelQuest::Members(Record& record) {

@@ -42,13 +42,15 @@ public:
 
     /// It leads to a tool, and survives an ascension.
     bool IsGoldQuest = false;
-    /// In the language in which the quest was made.
+    /// In the language in which the quest was made, as it was saved. What the player reads is `Describe()`.
     std::string Description;
     QuestReward Reward = QuestReward::OfRarity(0);
     bool ClaimedReward = false;
     bool IsComplete = false;
 
     virtual Progress GetProgress() const = 0;
+    /// The task in the language of the moment, made from what the quest holds.
+    virtual std::string Describe() const = 0;
     void CheckCompletion();
     /// For a kind of quest to offer a short cut in development; none does.
     virtual void DEBUG_CompleteQuest() {}
@@ -64,6 +66,7 @@ struct KillQuest final : AbstractQuest {
     int CurrentKillCount = 0;
 
     Progress GetProgress() const override { return {CurrentKillCount, KillsNeeded}; }
+    std::string Describe() const override;
     void IncKillCount();
     void Members(Record& record);
 };
@@ -75,6 +78,8 @@ struct FetchQuest final : AbstractQuest {
     int CurrentCount = 0;
 
     Progress GetProgress() const override { return {CurrentCount, TargetCount}; }
+    /// For `Any` item, the cauldron's quest.
+    std::string Describe() const override;
     void UdpateQuest(ItemName itemName, int count);
     void Members(Record& record);
 };
@@ -85,6 +90,7 @@ struct LevelQuest final : AbstractQuest {
     int CurrentLevel = -1;
 
     Progress GetProgress() const override { return {CurrentLevel, TargetLevel}; }
+    std::string Describe() const override;
     void UpdateQuest(int level);
     void Members(Record& record);
 };

@@ -20,7 +20,7 @@ namespace {
 void Announce(const std::shared_ptr<AbstractQuest>& quest) {
     if (quest) {
         QuestManager::Instance()->AddQuest(quest);
-        NotificationController::Instance()->NotifyNewQuest(quest->Description);
+        NotificationController::Instance()->NotifyNewQuest(quest->Describe());
     }
 }
 
@@ -36,7 +36,7 @@ void AdvanceOpen(const QuestManager::List<Quest>& quests, Advance advance) {
             Statistics::Instance()->IncCompletedQuests();
             quest->Reward.finishedInWorld = WorldController::Instance()->GetCurrentWorld();
             SaveSystem::Instance()->Save();
-            NotificationController::Instance()->NotifyQuestComplete(quest->Description);
+            NotificationController::Instance()->NotifyQuestComplete(quest->Describe());
         }
     }
 }

@@ -32,7 +32,7 @@ void QuestMenuSlot::OnCreated() {
     Kit::DiscIcon(row, IconOf(*_quest));
 
     Widget& task = Kit::Down(row, 6).Gather(At::LEFT).Grow();
-    Kit::Label(task, Theme::LABEL.Colored(_quest->IsGoldQuest ? Theme::GOLD : Theme::CREAM), _quest->Description)
+    Kit::Label(task, Theme::LABEL.Colored(_quest->IsGoldQuest ? Theme::GOLD : Theme::CREAM), _quest->Describe())
         .Height(50);
     // The add that finishes a quest may carry it past its goal: 100/50 would read as a fault.
     const auto [counted, target] = _quest->GetProgress();

@@ -13,7 +13,6 @@
 #include "items/inventory/ItemSO.h"
 #include "progression/quests/QuestManager.h"
 #include "run/worlds/WorldController.h"
-#include "run/worlds/WorldManager.h"
 
 namespace soulstride {
 
@@ -99,8 +98,7 @@ std::shared_ptr<FetchQuest> MakeFetchQuest(const ItemSO& item, int count, QuestR
     quest->Item = item.itemName;
     quest->TargetCount = count;
     quest->Reward = reward;
-    quest->Description =
-        Localize("FetchQuestDescription", {Named("amount", count), Named("item-name", item.LocalizedName())});
+    quest->Description = quest->Describe();
     return quest;
 }
 
@@ -116,7 +114,7 @@ std::shared_ptr<FetchQuest> CauldronQuest() {
     quest->IsGoldQuest = true;
     quest->TargetCount = CAULDRON_ITEMS;
     quest->Reward = QuestReward::OfItem(ItemName::Cauldron, 1);
-    quest->Description = Localize("FetchQuest/Cauldron", {Named("number", CAULDRON_ITEMS)});
+    quest->Description = quest->Describe();
     return quest;
 }
 
@@ -173,9 +171,7 @@ std::shared_ptr<AbstractQuest> QuestOffers::AfterLevelUp() {
     const int gap = isAtFrontier ? Span{2, 5}.Draw() : CATCH_UP_LEVELS;
     quest->TargetLevel = (level + gap).ToInt();
     quest->Reward = QuestReward::OfRarity(isAtFrontier ? gap + 3 : static_cast<int>(RarityStars::FIVE));
-    quest->Description = Localize(
-        "LevelQuestDescription",
-        {Named("world-name", WorldManager::GetLocalizedWorldName(quest->World)), Named("level", quest->TargetLevel)});
+    quest->Description = quest->Describe();
     return quest;
 }
 

@@ -1,5 +1,7 @@
 #include "progression/tree/NodeButton.h"
 
+#include <algorithm>
+
 #include "core/helpers/Extensions.h"
 #include "economy/wallet/CurrencyController.h"
 #include "engine/effects/Effect.h"
@@ -65,6 +67,10 @@ void NodeButton::OnCreated() {
 void NodeButton::OnEnabled() {
     Button::OnEnabled();
     UpdateUI();
+}
+
+void NodeButton::FollowZoom(float zoom) {
+    _priceTag->GetObject().scale = Vec2{std::max(1 / zoom, 1.0f)};
 }
 
 void NodeButton::AddPriceTag() {

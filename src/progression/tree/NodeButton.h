@@ -15,6 +15,8 @@ public:
     WorldTreeNode& Node() const { return _node; }
     Color CurrentDotColor() const { return _dotUI->color; }
     void PlayFeedbacks();
+    /// Keeps the price legible while the map is zoomed out by `zoom`: the tag doesn't shrink with it.
+    void FollowZoom(float zoom);
 
 private:
     void OnCreated() override;

@@ -52,7 +52,7 @@ void WorldTreeNodeInfo::BuildPanel() {
     Widget& texts = Kit::Down(*_container, 2).Gather(At::LEFT).Grow();
     Widget& heading = Kit::Across(texts);
     _titleUI = &Kit::Label(heading, Theme::HEADING.Sized(28));
-    _lockedUI = &Kit::Caption(heading, "WorldTree/Locked", Theme::NOTE.Sized(20)).SetColor(Theme::RED).Align(At::RIGHT);
+    _lockedUI = &Kit::Caption(heading, "WorldTree/Locked", Theme::NOTE.Sized(22)).SetColor(Theme::RED).Align(At::RIGHT);
     _lockedUI->Grow();
     _effectUI = &texts.Add<Text>("NodeEffect", Theme::NOTE);
 

@@ -63,6 +63,11 @@ void WorldTreePage::BuildMap(Widget& frame) {
     map.Solid();
     map.onTap.Subscribe(this, [this] { _nodeInfo->Init(nullptr); });
     _zoom = &map.GetObject().Add<PinchZoom>(map.GetObject());
+    _zoom->onZoomed.Subscribe(this, [this](float zoom) {
+        for (NodeButton* button : _connectionDrawer->GetObject().GetAllInChildren<NodeButton>()) {
+            button->FollowZoom(zoom);
+        }
+    });
     _connectionDrawer = &map.Add<NodeConnectionDrawer>("Branches");
 }
 

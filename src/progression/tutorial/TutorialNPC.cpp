@@ -68,10 +68,12 @@ void TutorialNPC::OnEnabled() {
     }
 }
 
-// Its segment may be taken away in the middle of a page. It will then start over at the next meeting.
+// Its segment may be taken away in the middle of a page, as when the hero is reanimated while the keeper of the Death
+// Realm talks. What it had begun to say counts as heard then, and it isn't told again.
 void TutorialNPC::OnDisabled() {
     if (std::exchange(_state, TutorialState::NONE) == TutorialState::ACTIVE) {
         SetTalking(false);
+        TutorialController::Instance()->SetHasShownFlag(_tutorialType);
     }
 }
 

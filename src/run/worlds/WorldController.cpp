@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "combat/enemies/EnemyManager.h"
 #include "core/save/SaveComponent.h"
 #include "core/save/SaveSystem.h"
 #include "core/startup/ScreenFade.h"
 #include "economy/statistics/Statistics.h"
-#include "engine/audio/Mixer.h"
 #include "engine/data/Enums.h"
 #include "engine/graphics/Sprite.h"
 #include "progression/tree/GraphManager.h"
@@ -29,14 +29,18 @@ void PrepareArt(const World& world) {
     }
 }
 
-/// Whether the world's pictures and music are at hand. In a browser a later world's come while the game runs, and the
-/// curtain stays down until they have: a world is never shown without its scenery, nor entered in silence.
+/// Whether the world's pictures are at hand: its scenery, its terrain and its enemies' figures. In a browser a later
+/// world's come while the game runs, and the curtain stays down until they have: a world is never shown without its
+/// scenery, nor with an enemy not yet drawn. Its music may come after them, and waits silent until it has.
 bool HasArrived(WorldName name, const World& world) {
     const auto drawn = [](const Sprite& sprite) { return !sprite || Art().HasArrived(*sprite.Info()->sheet); };
-    return drawn(world.sky) &&
+    const auto* enemies = EnemyManager::Instance();
+    const auto met = [name](const EnemyTemplate* enemy) {
+        return enemy->world != name || Art().HasArrived(Art().FindSheet("figures/" + enemy->figure));
+    };
+    return (!enemies || std::ranges::all_of(enemies->GetAllTemplates(), met)) && drawn(world.sky) &&
            std::ranges::all_of(world.scenery, [&](const World::SceneryLayer& layer) { return drawn(layer.sprite); }) &&
-           Art().HasArrived(Art().FindSheet("terrain/" + World::FileName(name))) &&
-           Sound().HasArrived(world.worldMusic) && Sound().HasArrived(world.combatMusic);
+           Art().HasArrived(Art().FindSheet("terrain/" + World::FileName(name)));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string CurrentWorldName() {
 }  // namespace
 
 void TopBarUI::OnCreated() {
-    Widget& bar = HudController::Instance()->TopBar().Row(28);
+    Widget& bar = HudController::Instance()->TopBar().Row(20);
     BuildWorld(bar);
     BuildCoins(bar);
     BuildSouls(bar);
@@ -41,7 +41,7 @@ void TopBarUI::OnCreated() {
 
 // The groups have widths of their own, so that a number that grows doesn't push its neighbours about.
 void TopBarUI::BuildWorld(Widget& bar) {
-    Widget& world = Kit::Down(bar, 2, "World").Width(290).Gather(At::LEFT);
+    Widget& world = Kit::Down(bar, 2, "World").Width(270).Gather(At::LEFT);
     Widget& heading = Kit::Across(world).Height(34);
     _worldNameUI = &heading.Add<Text>("WorldName", Theme::HEADING.Sized(28)).Bind(CurrentWorldName);
     _worldNameUI->Grow();
@@ -63,8 +63,8 @@ void TopBarUI::BuildCoins(Widget& bar) {
 void TopBarUI::BuildSouls(Widget& bar) {
     _soulStonesTotalUI = Kit::Amount(bar, "icons/currency/soul_stone", Theme::VALUE, 52);
     _soulStonesTotalUI.group->Grow().GetObject().SetName("SoulStones");
-    _soulStonesTotalUI.amount->SetColor(Theme::VIOLET).Grow();
-    Widget& souls = Kit::Across(bar, 6, "Souls").Width(270);
+    _soulStonesTotalUI.amount->SetColor(Theme::VIOLET).Unbroken().Grow();
+    Widget& souls = Kit::Across(bar, 6, "Souls").Width(290);
     Kit::Icon(souls, "icons/currency/soul", 52);
     _soulCountUI = Kit::Bar(souls, "SoulCount", Kit::Fill::SOUL);
     _soulCountUI.bar->Grow();

@@ -102,7 +102,7 @@ IconAmount Amount(Widget& parent, Sprite sprite, TextStyle style, float iconSide
 LabeledBar Bar(Widget& parent, std::string name, Fill fill) {
     ProgressBar& bar = parent.Add<ProgressBar>(std::move(name), "ui/kit/bar_back", Skin(fill));
     bar.Height(32);
-    Text& label = Label(bar, Theme::ON_BAR).Align(At::CENTER);
+    Text& label = Label(bar, Theme::ON_BAR).Align(At::CENTER).Unbroken();
     label.Fill({6, 0, 6, 0});
     return {&bar, &label};
 }
@@ -151,7 +151,7 @@ Toggle& Switch(Widget& parent, std::string name, std::string captionKey) {
     toggle.clickSound = "toggle";
     if (!captionKey.empty()) {
         toggle.Padding({0, 28, 0, 0});
-        Caption(toggle, std::move(captionKey), Theme::NOTE.Sized(20))
+        Caption(toggle, std::move(captionKey), Theme::NOTE.Sized(22))
             .Align(At::CENTER)
             .Fill({0, 8, 0, 0}, At::TOP)
             .Height(26);

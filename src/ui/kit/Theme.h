@@ -23,7 +23,7 @@ inline constexpr TextStyle NOTE{Typeface::BODY, 22, LILAC};
 inline constexpr TextStyle GAIN{Typeface::BOLD, 24, GREEN};
 /// With a dark rim: on buttons, bars and over the world.
 inline constexpr TextStyle ON_BUTTON{Typeface::BOLD, 28, WHITE, INK};
-inline constexpr TextStyle ON_BAR{Typeface::BOLD, 21, CREAM, INK};
+inline constexpr TextStyle ON_BAR{Typeface::BOLD, 24, CREAM, INK};
 
 /// The least side of anything that can be pressed.
 inline constexpr float TOUCH = 88;

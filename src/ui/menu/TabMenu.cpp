@@ -60,8 +60,9 @@ TabMenu::TabMenu(Object& host) {
     backdrop.Solid().SetVisible(false);
     _menuContainer = &backdrop;
 
-    // On a screen of another shape the menu keeps nearly its own, in the middle.
-    Widget& frame = Kit::Across(backdrop, 8, "Frame").Padding(10).Fill().Limit({}, {1500, 860});
+    // From 16:9 to 21:9 and at 4:3 the menu covers the whole screen, the HUD with it; on a wider one still it keeps to
+    // the middle.
+    Widget& frame = Kit::Across(backdrop, 8, "Frame").Padding(10).Fill().Limit({}, {1700, 960});
     _tabGroup = &Kit::Down(frame, 6, "Tabs").Padding(0, 3).Width(TAB_WIDTH).GetObject().Add<TabGroup>();
     _tabGroup->onTabSelected.Subscribe(this, &TabMenu::Select);
     for (const PageInfo& info : PAGES) {

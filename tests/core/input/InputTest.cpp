@@ -64,7 +64,7 @@ TEST_F(Gestures, TouchesOnTheInterfaceAreNoActions) {
 TEST_F(Gestures, TheWheelZoomsWithinLimits) {
     Object& map = rig.Root().AddChild("Map");
     map.Add<PinchZoom>(map);
-    for (const auto& [pixels, scale] : {std::pair{50.0f, 1.05f}, {5000.0f, 2.0f}, {-5000.0f, 0.5f}}) {
+    for (const auto& [pixels, scale] : {std::pair{50.0f, 1.05f}, {5000.0f, 2.0f}, {-5000.0f, PinchZoom::LEAST}}) {
         rig.RawInput().WheelTurned(pixels);
         rig.Step();
         EXPECT_FLOAT_EQ(map.scale.x, scale);

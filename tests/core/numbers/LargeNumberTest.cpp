@@ -48,6 +48,62 @@ TEST(LargeNumber, AgreesWithArbitraryPrecision) {
     }
 }
 
+TEST(LargeNumber, PowersAndLogarithmsAreExactWhereTheAnswerIs) {
+    for (const std::int64_t exponent : {-400, -9, -8, -1, 0, 1, 3, 15, 17, 18, 400}) {
+        EXPECT_EQ(LargeNumber::Pow(10, static_cast<double>(exponent)), LargeNumber(1, exponent)) << exponent;
+        EXPECT_EQ(LargeNumber::Log10({1, exponent}), exponent);
+    }
+    const std::pair<LargeNumber, LargeNumber> powers[] = {
+        {LargeNumber::Pow(10, 3), 1000},
+        {LargeNumber::Pow(2, 10), 1024},
+        {LargeNumber::Pow(2, 53), 9'007'199'254'740'992},
+        {LargeNumber::Pow(3, 20), 3'486'784'401},
+        {LargeNumber::Pow(-2, 3), -8},
+        {LargeNumber::Pow(2, -1), 0.5},
+        {LargeNumber::Pow(1.5, 2), 2.25},
+        {LargeNumber::Pow(100, 0.5), 10},
+        {LargeNumber::Pow(4, 0.5), 2},
+        {LargeNumber::Pow({1, 400}, 0.5), {1, 200}},
+        {LargeNumber::Pow(1, 1e30), 1},
+        {LargeNumber::Pow({1.5, 40}, 0), 1},
+        {LargeNumber::Pow(-1, 1e300), 1},
+        {LargeNumber::Pow(0, 2), 0},
+        {LargeNumber::Pow(0, 0), 1},
+        {LargeNumber::Pow(0, -1), INFINITY},
+        {LargeNumber::Pow(3, INFINITY), {9, INT64_MAX}},
+        {LargeNumber::Pow(3, -INFINITY), 0},
+        {LargeNumber::Pow(0.5, INFINITY), 0},
+        {LargeNumber::Pow(1, INFINITY), 1},
+        // Correctly rounded, worked out with Python's decimal module at 80 digits.
+        {LargeNumber::Pow(1.07, 250), 22'179'125.649855137},
+        {LargeNumber::Pow(1.15, 10000), {9.514884835384487, 606}},
+        {LargeNumber::Pow(2, 100000), {9.990020930143846, 30102}},
+        {LargeNumber::Pow(0.5, 5000), {7.079811261048173, -1506}},
+        {LargeNumber::Pow(-3, 1001), {-3.96621245844242, 477}},
+        {LargeNumber::Pow(123.456, 78.9), {1.0478827916671325, 165}},
+    };
+    for (const auto& [power, expected] : powers) {
+        EXPECT_EQ(power, expected) << power.ToString() << " for " << expected.ToString();
+    }
+    const std::pair<double, double> logarithms[] = {
+        {LargeNumber::Log10(1), 0},
+        {LargeNumber::Log10(10), 1},
+        {LargeNumber::Log10(1e-8), -8},
+        {LargeNumber::Log(8, 2), 3},
+        {LargeNumber::Log(1, 7), 0},
+        {LargeNumber::Log({1, 600}, 1000), 200},
+        {LargeNumber::Log10(0), -INFINITY},
+        {LargeNumber::Log(5, 1), INFINITY},
+        {LargeNumber::Log10({3, 500}), 500.47712125471963},
+        {LargeNumber::Log({3, 500}, 1.15), 8245.385969897035},
+    };
+    for (const auto& [logarithm, expected] : logarithms) {
+        EXPECT_EQ(logarithm, expected);
+    }
+    EXPECT_TRUE(std::isnan(LargeNumber::Log10(-5)));
+    EXPECT_TRUE(LargeNumber::Pow(-2, 0.5).IsNaN());
+}
+
 TEST(LargeNumber, WholeNumbersAreExactAlsoAcrossASave) {
     std::mt19937_64 random(1);
     for (int i = 0; i < 3000; ++i) {
@@ -69,6 +125,14 @@ TEST(LargeNumber, SavesNormalisedAndWithoutDrift) {
     EXPECT_EQ(ToJson(-LargeNumber(0, 50)), R"({"Mantissa":0.0,"Exponent":0})");
     for (LargeNumber value(1, -12); value < 1e22; value *= 1.037) {
         ASSERT_EQ(ToJson(Reloaded(value)), ToJson(value));
+    }
+    // A mantissa that was the value divided by its power of ten read back a unit off in the last place, and was
+    // then saved shorter.
+    EXPECT_EQ(ToJson(Reloaded(14139.133389643202)), ToJson(LargeNumber(14139.133389643202)));
+    std::mt19937_64 random(2);
+    for (int i = 0; i < 20000; ++i) {
+        const LargeNumber value = std::pow(10.0, -8 + 26 * static_cast<double>(random() >> 11) * 0x1p-53);
+        ASSERT_EQ(ToJson(Reloaded(value)), ToJson(value)) << value.ToString();
     }
     LargeNumber loaded;
     EXPECT_EQ(FromJson(R"({"Mantissa":1250,"Exponent":-1})", loaded), std::nullopt);

@@ -6,8 +6,9 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "platform/StartUp.h"
 
 namespace soulstride {
 
@@ -32,8 +33,7 @@ std::filesystem::path ProgramFolder() {
 
 int RunApplication(const std::string& title, const std::function<std::unique_ptr<Application>(const Device&)>& /*make*/,
                    const std::function<std::string(const Device&)>& /*inUse*/) {
-    std::fprintf(stderr, "%s: a program run by Node has no window to play in\n", title.c_str());
-    return EXIT_FAILURE;
+    return Fail(title, "a program run by Node has no window to play in");
 }
 
 }  // namespace soulstride

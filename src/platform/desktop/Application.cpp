@@ -1,3 +1,6 @@
+// The program on a desktop: a window of its own, a frame loop that keeps the game's rate, and a data folder that one
+// copy of the program at a time holds.
+
 #include "platform/Application.h"
 
 #include <SDL.h>
@@ -5,15 +8,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <thread>
 
-#include "platform/Display.h"
-#include "platform/Files.h"
 #include "platform/FolderLock.h"
-#include "platform/Fonts.h"
-#include "platform/Input.h"
-#include "platform/SoundDevice.h"
+#include "platform/StartUp.h"
 
 namespace soulstride {
 
@@ -31,9 +29,16 @@ double UnixSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-int Fail(const std::string& title, const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), reason.c_str());
-    return EXIT_FAILURE;
+std::vector<std::string> PreferredLanguages() {
+    std::vector<std::string> languages;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* locale = locales; locale->language; ++locale) {
+            languages.push_back(locale->country ? std::string(locale->language) + "-" + locale->country
+                                                : std::string(locale->language));
+        }
+        SDL_free(locales);
+    }
+    return languages;
 }
 
 void Loop(Application& application, Display& display, Input& input) {
@@ -79,18 +84,13 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
                    const std::function<std::string(const Device&)>& inUse) {
     // Left to itself, the allocator learns to keep blocks the size of a world's scenery after they are freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    Device device{.assetFolder = ProgramFolder() / "assets", .bakedFolder = ProgramFolder() / "baked"};
+    StartedDevice started;
+    Device& device = started.device;
+    device.languages = PreferredLanguages();
     Files files;
-    for (const auto& folder : {device.assetFolder / "data", device.assetFolder / "text", device.bakedFolder / "art"}) {
-        if (!files.Exists(folder)) {
-            return Fail(title, "the game's files are missing: " + folder.string());
-        }
+    if (const auto missing = FindGameFiles(started, files, ProgramFolder())) {
+        return Fail(title, *missing);
     }
-    Fonts fonts(device.bakedFolder / "fonts");
-    if (!fonts.IsComplete()) {
-        return Fail(title, "the game's fonts are missing: " + (device.bakedFolder / "fonts").string());
-    }
-    device.files = &files;
     // Before the window, so that a second copy opens none.
     device.dataFolder = TakePath(SDL_GetPrefPath("", "soulstride"));
     if (device.dataFolder.empty()) {
@@ -105,24 +105,10 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     if (lock.GetState() == FolderLock::State::UNKNOWN) {
         std::fprintf(stderr, "warning: %s\n", lock.Failure().c_str());
     }
-    std::string error;
-    const auto display = Display::Open(title, {1280, 720}, error);
-    if (!display) {
-        return Fail(title, error);
+    if (const auto error = OpenWindowAndSound(started, title, UnixSeconds)) {
+        return Fail(title, *error);
     }
-    const auto sound = SoundDevice::Open();
-    if (!sound) {
-        std::fputs("warning: No sound device was found; the game runs silently.\n", stderr);
-    }
-    Input input;
-    input.screenSize = display->Size();
-    device.fonts = &fonts;
-    device.input = &input;
-    device.display = display.get();
-    device.sound = sound.get();
-    device.unixSeconds = UnixSeconds;
-    device.seed = std::random_device{}();
-    Loop(*make(device), *display, input);
+    Loop(*make(device), *started.display, started.input);
     return EXIT_SUCCESS;
 }
 
