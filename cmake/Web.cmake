@@ -95,7 +95,6 @@ function(add_page target folder)
         -sFORCE_FILESYSTEM=1
         -sEXIT_RUNTIME=0
         -sEXPORTED_RUNTIME_METHODS=ccall
-        -lidbfs.js
         "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
         "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/packs/packs.js"
         "SHELL:--preload-file ${first}@/game")

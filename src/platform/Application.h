@@ -32,6 +32,12 @@ struct Device {
     std::uint64_t seed = 0;
     /// The player's languages as the device lists them, the most preferred first: "de-DE", "en".
     std::vector<std::string> languages;
+    /// Whether the program may be ended unseen once it is hidden, as a browser's page may: the game then saves as it
+    /// goes to the background.
+    bool endsUnseenWhenHidden = false;
+    /// Where the player can't reach the data folder, as in a browser, hands them a file of it, such as a kept copy of
+    /// a damaged save; null where they can.
+    std::function<void(const std::filesystem::path&)> handOut;
 };
 
 /// What the platform drives.

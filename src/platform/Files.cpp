@@ -90,6 +90,13 @@ FileResult Files::KeepCopy(const fs::path& path) {
     int number = 0;
     do {
         copy = fmt::format("{}.kept-{}", path.string(), ++number);
+        // The same bytes kept once are enough, however often they are found again.
+        if (fs::is_regular_file(copy, code) && fs::file_size(copy, code) == original.text.size()) {
+            const FileResult earlier = Read(copy);
+            if (!earlier.error && earlier.text == original.text) {
+                return {copy.filename().string(), std::nullopt};
+            }
+        }
     } while (fs::exists(copy, code));
     const auto error = code ? Failure("look for", copy, code) : WriteAtomically(copy, original.text);
     return {error ? std::string() : copy.filename().string(), error};

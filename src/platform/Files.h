@@ -27,6 +27,7 @@ public:
     /// Returns what went wrong, or nothing.
     [[nodiscard]] std::optional<std::string> WriteAtomically(const std::filesystem::path& path, std::string_view text);
     /// Keeps the file's present content as "NAME.kept-N" beside it, never replacing an earlier copy; the file stays.
+    /// Content kept already, byte for byte, is not kept again: the result names the earlier copy.
     /// The result's text is the copy's file name.
     FileResult KeepCopy(const std::filesystem::path& path);
     /// Returns what went wrong, or nothing. A missing file is no error.

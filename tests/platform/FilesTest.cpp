@@ -54,6 +54,17 @@ TEST_F(FilesTest, ACopyNeverReplacesAnEarlierOne) {
     EXPECT_TRUE(files.Exists(path));
 }
 
+TEST_F(FilesTest, TheSameBytesAreKeptOnce) {
+    const std::string first = files.KeepCopy(path).text;
+    EXPECT_EQ(files.KeepCopy(path).text, first);
+    ASSERT_EQ(files.WriteAtomically(path, "ole"), std::nullopt);  // As long as the first, but other bytes.
+    const std::string second = files.KeepCopy(path).text;
+    EXPECT_NE(second, first);
+    ASSERT_EQ(files.WriteAtomically(path, "old"), std::nullopt);
+    EXPECT_EQ(files.KeepCopy(path).text, first);
+    EXPECT_FALSE(files.Exists(path.parent_path() / (path.filename().string() + ".kept-3")));
+}
+
 TEST_F(FilesTest, WhatCannotBeReadIsAnErrorNotAnEmptyText) {
     EXPECT_TRUE(files.Read(folder).error);
     EXPECT_EQ(files.Remove(path), std::nullopt);

@@ -35,6 +35,16 @@
       ? 'Dieser Teil des Spiels ist noch nicht geladen. Verbinde das Gerät mit dem Internet, dann geht es weiter.'
       : 'This part of the game hasn’t been loaded yet. Connect to the internet to play on.',
     turn: german ? 'Dreh das Gerät quer, um weiterzuspielen.' : 'Turn your device sideways to play on.',
+    unreadable: german
+      ? 'Dein Spielstand lässt sich gerade nicht aus dem Speicher des Browsers lesen. Damit er nicht von einem neuen Spiel ersetzt wird, startet das Spiel erst, wenn er gelesen ist. Schließe andere Tabs des Spiels und versuche es noch einmal.'
+      : 'Your saved game can’t be read from the browser’s storage just now. So that a new game doesn’t replace it, the game starts only once it has been read. Close other tabs of the game and try again.',
+    retry: german ? 'Noch einmal versuchen' : 'Try again',
+    notSaved: german
+      ? 'Das Spiel kann gerade nicht gesichert werden: Der Speicher des Browsers ist vermutlich voll. Gib Platz frei; das Spiel versucht es weiter.'
+      : 'The game can’t be saved just now: the browser’s storage is probably full. Free some space; the game keeps trying.',
+    notKept: german
+      ? 'Dieser Browser behält deinen Spielstand nur, solange er Platz hat, und ein privates Fenster nur, bis es geschlossen wird. Auf dem Startbildschirm abgelegt, bleibt das Spiel erhalten.'
+      : 'This browser keeps your saved game only while it has room for it, and a private window only until it is closed. Added to the home screen, the game is kept.',
     stopped: german
       ? 'Das Spiel wurde wegen eines Fehlers beendet. Lade die Seite neu; dein Spielstand bleibt erhalten.'
       : 'The game stopped because of an error. Reload the page; your progress is kept.',
@@ -47,10 +57,27 @@
   const filled = document.getElementById('filled');
   const canvas = document.getElementById('canvas');
 
+  const retry = document.getElementById('retry');
+  const notice = document.getElementById('notice');
+
   function fail(text) {
     cover.classList.add('failed');
     cover.style.display = 'flex';
     status.textContent = text;
+    retry.hidden = true;
+  }
+
+  // Told over the game, which plays on: each reason shows until it is over, the latest on top.
+  const told = new Map();
+  function tell(reason, text) {
+    if (text) {
+      told.delete(reason);
+      told.set(reason, text);
+    } else {
+      told.delete(reason);
+    }
+    notice.hidden = told.size === 0;
+    notice.textContent = told.size ? [...told.values()].pop() : '';
   }
 
   function canDraw() {
@@ -76,9 +103,32 @@
     return fail(TEXTS.noMemory);
   }
 
-  // Kept unless the player clears it, rather than whenever the browser needs room.
+  // Kept unless the player clears it, rather than whenever the browser needs room. A browser that won't, as in a
+  // private window, is said to once, for a while: the game plays on all the same.
+  function remembered(key, value) {
+    try {
+      if (value !== undefined) {
+        localStorage.setItem(key, value);
+      }
+      return localStorage.getItem(key);
+    } catch (error) {
+      return null;
+    }
+  }
+  function tellNotKept() {
+    if (remembered('soulstride-told-not-kept') === null) {
+      remembered('soulstride-told-not-kept', String(Date.now()));
+      console.warn('warning: the browser may delete the game\'s storage when it needs room');
+      tell('not-kept', TEXTS.notKept);
+      setTimeout(function () { tell('not-kept', null); }, 15000);
+    }
+  }
   if (navigator.storage && navigator.storage.persist) {
-    navigator.storage.persist().catch(function () {});
+    navigator.storage.persist().then(function (kept) {
+      if (!kept) {
+        tellNotKept();
+      }
+    }, tellNotKept);
   }
   // The page has no menu of its own to open, and no text to select.
   for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick']) {
@@ -157,6 +207,9 @@
       (text.startsWith('error') ? console.error : text.startsWith('warning') ? console.warn : console.info)(text);
     },
     setStatus: function (text) {
+      if (cover.classList.contains('failed')) {
+        return;
+      }
       const parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
       if (parts) {
         filled.style.width = Math.min(100, (100 * Number(parts[1])) / Number(parts[2])) + '%';
@@ -166,6 +219,11 @@
       }
     },
     gameStarted: function () {
+      // A page that lost the storage while the program was loading keeps saying so, and doesn't play.
+      if (!holding && guarded) {
+        Module.pauseMainLoop();
+        return;
+      }
       cover.style.display = 'none';
       canvas.focus();
       window.dispatchEvent(new Event('gamestarted'));
@@ -186,6 +244,24 @@
     },
     onAbort: function () {
       fail(TEXTS.stopped);
+    },
+    // The saved game couldn't be read: nothing starts until it can, and the player may try again.
+    onStorageUnreadable: function (tryAgain) {
+      fail(TEXTS.unreadable);
+      retry.textContent = TEXTS.retry;
+      retry.hidden = false;
+      retry.onclick = function () {
+        retry.hidden = true;
+        cover.classList.remove('failed');
+        status.textContent = TEXTS.loading;
+        tryAgain();
+      };
+    },
+    holdsStorage: function () {
+      return holding || !guarded;
+    },
+    onStorageChanged: function (failure) {
+      tell('not-saved', failure ? TEXTS.notSaved : null);
     },
   };
   showUpright();
@@ -258,19 +334,207 @@
 
   // Two tabs on one storage would overwrite each other's saves: the second one leaves it alone. The lock is the
   // browser's, held while this page lives and gone with it however it ends. A page being reloaded may still hold it
-  // for a moment, so the new one waits a little before it gives up.
+  // for a moment, so a new one tries for a few seconds before it gives up; a tab that the player reloads takes its
+  // lock back from one that took it meanwhile. Where the browser has no locks, a beat that the holding page leaves in
+  // the origin's local storage every second stands in for one.
+  const LOCK = 'soulstride-data';
+  const WAIT = 3000;
+  const HELD_HERE = 'soulstride-held';
+  let holding = false;
+  let guarded = true;
+  let cached = false;
+
   function tellInUse() {
     console.warn('warning: another tab is using the game\'s storage; this one leaves it alone');
     fail(TEXTS.inUse);
   }
-  if (navigator.locks && navigator.locks.request && AbortSignal.timeout) {
-    navigator.locks
-      .request('soulstride-data', { signal: AbortSignal.timeout(3000) }, function () {
-        takeNewestVersion(start);
-        return new Promise(function () {});
-      })
-      .catch(tellInUse);
+
+  function markHeld(isHeld) {
+    try {
+      if (isHeld) {
+        sessionStorage.setItem(HELD_HERE, '1');
+      } else {
+        sessionStorage.removeItem(HELD_HERE);
+      }
+    } catch (error) {}
+  }
+
+  function reloadedHolder() {
+    try {
+      const navigation = performance.getEntriesByType('navigation')[0];
+      return !!navigation && navigation.type === 'reload' && sessionStorage.getItem(HELD_HERE) === '1';
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // The storage is this page's again, or another tab has it now: then this one stops and says so.
+  function setHeld(isHeld) {
+    holding = isHeld;
+    markHeld(isHeld);
+    if (isHeld && Module.resumeCopies) {
+      Module.resumeCopies();
+    }
+    if (!isHeld) {
+      if (window.Module && Module.pauseMainLoop) {
+        Module.pauseMainLoop();
+      }
+      tellInUse();
+    }
+  }
+
+  // Asks for the lock once, as a request that is answered at once; `granted` runs if this page has it, `refused` if
+  // another has it, and `lost` if it is taken from this page later.
+  function askForLock(options, granted, refused, lost) {
+    navigator.locks.request(LOCK, options, function (lock) {
+      if (!lock) {
+        return false;
+      }
+      granted();
+      return new Promise(function () {});
+    }).then(function (answer) {
+      if (answer === false) {
+        refused();
+      }
+    }, function (error) {
+      if (holding) {
+        lost(error);
+      } else {
+        refused();
+      }
+    });
+  }
+
+  // The lock can be taken from a page without its end: as it enters the back/forward cache, or by a tab that the
+  // player reloaded. It is asked for again once the page shows; another tab's holding it is told.
+  function lockLost() {
+    holding = false;
+    if (!cached && !reloading) {
+      askForLock({ ifAvailable: true }, function () { setHeld(true); }, function () { setHeld(false); }, lockLost);
+    }
+  }
+
+  function takeLock(then) {
+    const end = Date.now() + WAIT;
+    let started = false;
+    const granted = function () {
+      holding = true;
+      markHeld(true);
+      if (!started) {
+        started = true;
+        then();
+      }
+    };
+    const refused = function () {
+      if (Date.now() < end) {
+        setTimeout(function () { askForLock({ ifAvailable: true }, granted, refused, lockLost); }, 100);
+      } else {
+        tellInUse();
+      }
+    };
+    if (reloadedHolder()) {
+      askForLock({ steal: true }, granted, refused, lockLost);
+    } else {
+      askForLock({ ifAvailable: true }, granted, refused, lockLost);
+    }
+  }
+
+  // Without the browser's locks: the page that holds the storage writes the time and its name every second; another
+  // one takes it only once the beat is a few seconds old. A page that finds another's name there has lost it.
+  const BEAT = 'soulstride-beat';
+  const name = Math.random().toString(36).slice(2);
+  function readBeat() {
+    try {
+      return JSON.parse(localStorage.getItem(BEAT));
+    } catch (error) {
+      return null;
+    }
+  }
+  function writeBeat() {
+    localStorage.setItem(BEAT, JSON.stringify({ name: name, time: Date.now() }));
+  }
+  function takeBeat(then) {
+    const end = Date.now() + WAIT;
+    const mine = reloadedHolder();
+    (function look() {
+      const beat = readBeat();
+      if (beat && beat.name !== name && !mine && Date.now() - beat.time < WAIT + 1000) {
+        return Date.now() < end ? setTimeout(look, 250) : tellInUse();
+      }
+      writeBeat();
+      // Two pages that looked at once both wrote: the later one's name stays, and the other one gives way. A page
+      // that the player reloaded doesn't: for its first seconds, it writes its name again.
+      setTimeout(function () {
+        if ((readBeat() || {}).name !== name && !mine) {
+          return tellInUse();
+        }
+        holding = true;
+        markHeld(true);
+        const since = Date.now();
+        const keep = setInterval(function () {
+          if ((readBeat() || {}).name !== name && !(mine && Date.now() - since < WAIT)) {
+            clearInterval(keep);
+            return setHeld(false);
+          }
+          writeBeat();
+        }, 250);
+        window.addEventListener('pagehide', function () {
+          if ((readBeat() || {}).name === name) {
+            localStorage.removeItem(BEAT);
+          }
+        });
+        then();
+      }, 200);
+    })();
+  }
+
+  window.addEventListener('pagehide', function (event) {
+    cached = event.persisted;
+  });
+  // Back from the back/forward cache, the page starts afresh, once it has handed the storage what it kept back while
+  // it lay there: the lock may have gone with the cache, and a page restored from it doesn't always draw again.
+  let reloading = false;
+  window.addEventListener('pageshow', function (event) {
+    cached = false;
+    if (!event.persisted || cover.classList.contains('failed')) {
+      return;
+    }
+    reloading = true;
+    const reload = function () { location.reload(); };
+    const copyAndReload = function () {
+      holding = true;
+      if (!Module.resumeCopies) {
+        return reload();
+      }
+      Module.onFilesPersisted = reload;
+      Module.resumeCopies();
+      if (!Module.isPersisting()) {
+        reload();
+      }
+      setTimeout(reload, 5000);
+    };
+    // After the storage script's own handler, which lets it copy again.
+    setTimeout(function () {
+      if (holding || !guarded) {
+        copyAndReload();
+      } else if (navigator.locks) {
+        askForLock({ ifAvailable: true }, copyAndReload, function () { setHeld(false); }, function () {});
+      } else {
+        reload();
+      }
+    }, 0);
+  });
+
+  let hasLocalStorage = false;
+  try {
+    hasLocalStorage = !!window.localStorage;
+  } catch (error) {}
+  if (navigator.locks && navigator.locks.request) {
+    takeLock(function () { takeNewestVersion(start); });
+  } else if (hasLocalStorage) {
+    takeBeat(function () { takeNewestVersion(start); });
   } else {
+    guarded = false;
     takeNewestVersion(start);
   }
 })();

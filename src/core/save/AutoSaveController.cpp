@@ -1,6 +1,7 @@
 #include "core/save/AutoSaveController.h"
 
 #include "core/save/SaveSystem.h"
+#include "engine/Engine.h"
 #include "engine/scene/Clock.h"
 
 namespace soulstride {
@@ -9,6 +10,11 @@ void AutoSaveController::OnCreated() {
     // A save that could not be written is tried again an interval later, not at every frame.
     SaveSystem::Instance()->onSavedLocal.Subscribe(this, [this] { _timer = 0; });
     SaveSystem::Instance()->onSaveFailed.Subscribe(this, [this] { _timer = 0; });
+    TheEngine().onFocusChanged.Subscribe(this, [](bool focused) {
+        if (!focused && TheDevice().endsUnseenWhenHidden) {
+            SaveSystem::Instance()->Save();
+        }
+    });
 }
 
 void AutoSaveController::Tick() {

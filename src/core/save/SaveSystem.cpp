@@ -91,6 +91,9 @@ bool KeepCopy(const std::filesystem::path& path) {
         Log::Error("Can't keep a copy of " + path.string() + ": " + *copy.error);
     } else {
         Log::Warning("Kept " + path.string() + " as " + copy.text);
+        if (TheDevice().handOut) {
+            TheDevice().handOut(path.parent_path() / copy.text);
+        }
     }
     return !copy.error;
 }

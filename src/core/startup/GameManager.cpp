@@ -9,6 +9,7 @@
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/TermsDialog.h"
 #include "engine/Engine.h"
+#include "engine/data/Preferences.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Clock.h"
 #include "engine/text/Localization.h"
@@ -154,12 +155,17 @@ void GameManager::StartPlaying() {
     }
     if (SaveSystem::Instance()->FoundDamage()) {
         TellOfDamage();
+    } else if (Preferences().FoundDamage()) {
+        if (auto* popup = PopupMessage::Instance()) {
+            popup->Show(Localize("Popup/DamagedSettings"));
+        }
     }
 }
 
+// Where the player can't reach the data folder, the kept copy was handed to them, and the text says so.
 void GameManager::TellOfDamage() {
     if (auto* popup = PopupMessage::Instance()) {
-        popup->Show(Localize("Popup/DamagedSave"));
+        popup->Show(Localize(TheDevice().handOut ? "Popup/DamagedSaveHandedOut" : "Popup/DamagedSave"));
     }
 }
 

@@ -30,6 +30,7 @@ PreferenceStore::PreferenceStore(Files& files, std::filesystem::path file) : _fi
     const FileResult read = _files.Read(_file);
     if (const auto error = read.error ? read.error : FromJson(read.text, _values)) {
         _values.clear();
+        _foundDamage = true;
         const FileResult kept = _files.KeepCopy(_file);
         _mayOverwrite = !kept.error;
         Log::Error(fmt::format("Can't read {} ({}). {}", _file.string(), *error,

@@ -30,6 +30,8 @@ public:
     void DeleteAll();
     /// One small write of the whole store, and only if something changed since the last one.
     void Flush();
+    /// Whether the file could not be read, so that the store started empty.
+    bool FoundDamage() const { return _foundDamage; }
 
 private:
     Files& _files;
@@ -39,6 +41,7 @@ private:
     std::optional<std::string> _writeFailure;
     /// False while an unreadable file that could not be copied lies in the way.
     bool _mayOverwrite = true;
+    bool _foundDamage = false;
 };
 
 PreferenceStore& Preferences();

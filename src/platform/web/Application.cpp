@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -39,6 +40,13 @@ protected:
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         const int result = Files::Rename(from, to);
         changed = changed || result == 0;
+        // While the browser's storage refuses the copies, a file replaced here is not saved: the game hears of it as
+        // of any failed write, and the copy that this one asks for tries again.
+        const int refused = result == 0 ? EM_ASM_INT(return Module.storageFailure() ? 1 : 0;) : 0;
+        if (refused != 0) {
+            errno = EM_ASM_INT(return Module.storageFull() ? 1 : 0;) != 0 ? ENOSPC : EIO;
+            return -1;
+        }
         return result;
     }
 };
@@ -171,6 +179,10 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
         return Fail(title, *error);
     }
     SDL_SetEventFilter(DropVisibilityEvents, nullptr);
+    started.device.endsUnseenWhenHidden = true;
+    started.device.handOut = [](const std::filesystem::path& file) {
+        EM_ASM(Module.handOut(UTF8ToString($0)), file.c_str());
+    };
     running->application = make(started.device);
     running->lastFrame = emscripten_get_now();
     emscripten_set_visibilitychange_callback(running, EM_FALSE, VisibilityChanged);

@@ -1,0 +1,228 @@
+// The player's hands on the page in Chromium, and what the browser tests share: the page's server, the browser, and
+// the way into the menu.
+import { spawn, execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const PAGE = process.env.SOULSTRIDE_PAGE;
+const SERVER = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'serve.py');
+const SHOTS = process.env.SOULSTRIDE_SHOTS;
+
+export const SHAPES = [
+  { name: 'phone', touch: true, context: { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true } },
+  { name: 'desktop', touch: false, context: { viewport: { width: 1280, height: 720 } } },
+];
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+export async function serve(folder = PAGE, port = 20000 + Math.floor(Math.random() * 20000)) {
+  const server = spawn('python3', [SERVER, folder, String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
+  for (let tries = 0; tries < 100; ++tries) {
+    try {
+      if ((await fetch(`http://127.0.0.1:${port}/`)).ok) {
+        return { server, url: `http://127.0.0.1:${port}/` };
+      }
+    } catch {}
+    await sleep(100);
+  }
+  server.kill();
+  throw new Error('the page server did not start');
+}
+
+export function launch() {
+  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+  if (process.getuid?.() === 0) {
+    args.push('--no-sandbox');
+  }
+  return chromium.launch({ executablePath, headless: true, args });
+}
+
+/// The player's hands on one page: finds a widget by its name through the program, and touches or clicks it there.
+export class Player {
+  constructor(page, touch) {
+    this.page = page;
+    this.touch = touch;
+    this.errors = [];
+    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => document.getElementById('cover').style.display === 'none', null,
+      { timeout: 60000 });
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.page.waitForFunction(() => document.getElementById('cover').style.display === 'none', null,
+      { timeout: 60000 });
+  }
+
+  /// Where on the page a touch reaches the widget, or null.
+  async locate(name) {
+    return this.page.evaluate((widget) => {
+      const answer = Module.ccall('soulstride_locate', 'string', ['string'], [widget]);
+      if (!answer) {
+        return null;
+      }
+      const [x, y] = answer.split(' ').map(Number);
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + (x * box.width) / canvas.width, y: box.top + (y * box.height) / canvas.height };
+    }, name);
+  }
+
+  /// The text that the widget shows.
+  async text(name) {
+    return this.page.evaluate((widget) => Module.ccall('soulstride_text', 'string', ['string'], [widget]), name);
+  }
+
+  /// Waits until the widget can be reached and has stopped moving.
+  async reach(name, seconds = 20) {
+    let before = null;
+    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(150)) {
+      const place = await this.locate(name);
+      if (place && before && place.x === before.x && place.y === before.y) {
+        return place;
+      }
+      before = place;
+    }
+    throw new Error(`${name} can't be reached`);
+  }
+
+  async press(place, seconds) {
+    if (this.touch) {
+      const client = await this.page.context().newCDPSession(this.page);
+      const points = [{ x: place.x, y: place.y, id: 1 }];
+      await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points });
+      await sleep(seconds * 1000);
+      await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await client.detach();
+    } else {
+      await this.page.mouse.move(place.x, place.y);
+      await this.page.mouse.down();
+      await sleep(seconds * 1000);
+      await this.page.mouse.up();
+    }
+    await sleep(100);
+  }
+
+  async tap(name) {
+    await this.press(await this.reach(name), 0.05);
+  }
+
+  /// Taps the widget if it can be reached within that time; false if not.
+  async tryTap(name, seconds) {
+    const place = await this.reach(name, seconds).catch(() => null);
+    if (place) {
+      await this.press(place, 0.05);
+    }
+    return !!place;
+  }
+
+  async hold(place, seconds) {
+    await this.press(place, seconds);
+  }
+
+  /// The page is hidden and shown again, as by another tab or the home button: the game goes to the background and
+  /// comes back. Headless Chromium keeps every page visible, so the page is told so the way that the browser would.
+  async hideAndShow() {
+    const setHidden = (hidden) => this.page.evaluate((isHidden) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (isHidden ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await this.page.waitForFunction(() => !Module.isPersisting(), null, { timeout: 10000 });
+    await sleep(500);
+    await setHidden(false);
+  }
+
+  /// The save as the browser's database holds it.
+  async storedSave() {
+    return this.storedFile('data/saveData.bin');
+  }
+
+  /// A file under the data folder as the browser's database holds it, or an empty text.
+  async storedFile(name) {
+    return this.page.evaluate((file) => new Promise((resolve, reject) => {
+      const opening = indexedDB.open('/soulstride');
+      opening.onerror = () => reject(opening.error);
+      opening.onsuccess = () => {
+        const reading = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(`/soulstride/${file}`);
+        reading.onerror = () => reject(reading.error);
+        reading.onsuccess = () => {
+          opening.result.close();
+          resolve(reading.result ? new TextDecoder().decode(reading.result.contents) : '');
+        };
+      };
+    }), name);
+  }
+
+  async shot(name) {
+    if (SHOTS) {
+      await this.page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
+    }
+  }
+}
+
+/// Whether a save holds a bought level of any property, read loosely: the save's layout is the game's own business.
+export function holdsPurchase(save) {
+  const counts = save.matchAll(/propertyCurrentCount\\?"\s*:\s*\{\\?"Mantissa\\?"\s*:\s*([\d.]+)/g);
+  return [...counts].some((count) => Number(count[1]) > 0);
+}
+
+/// Plays on, by holding, until the menu opens: it can't during a fight, new equipment asks to be taken first, and the
+/// reward for the time away to be taken after a reload. A hint that the game shows meanwhile, as the purse's when the
+/// coins first reach a hundred, is closed as a player would close it: it closes the menu as it opens, and while it
+/// shows the hero waits.
+export async function openMenu(player, middle, seconds) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    const accept = await player.locate('AcceptEquipment');
+    if (accept) {
+      await player.hold(accept, 2);
+    } else if (await player.locate('DismissHint')) {
+      await player.tryTap('DismissHint', 2);
+    } else if (await player.locate('CloseMenu')) {
+      return true;
+    } else if (await player.locate('OfflineContinue')) {
+      await player.tryTap('OfflineContinue', 2);
+    } else if (await player.tryTap('MenuButton', 2)) {
+      return true;
+    } else {
+      await player.hold(middle, 3);
+    }
+  }
+  return false;
+}
+
+/// Plays on for that long by holding, as a player who takes new equipment and closes whatever asks to be closed.
+export async function playOn(player, middle, seconds) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    const accept = await player.locate('AcceptEquipment');
+    const close = (await player.locate('DismissHint')) ?? (await player.locate('OfflineContinue')) ??
+      (await player.locate('CloseMenu'));
+    if (accept) {
+      await player.hold(accept, 2);
+    } else if (close) {
+      await player.press(close, 0.05);
+    } else {
+      await player.hold(middle, 2);
+    }
+  }
+}
+
+export async function waitFor(what, seconds, check) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(200)) {
+    if (await check()) {
+      return;
+    }
+  }
+  throw new Error(`${what} within ${seconds} s`);
+}
