@@ -58,12 +58,12 @@ async function tapAt(page, x, y, seconds) {
 }
 
 /// Presses the widget if it can be reached, and tells whether it could.
-async function tryPress(page, name, seconds = 0.05) {
+async function tryPress(page, name, seconds = 0.05, settleMs = 500) {
   const place = await locate(page, name);
   if (place) {
     const [x, y] = place.split(' ').map(Number);
     await tapAt(page, x / PHONE.deviceScaleFactor, y / PHONE.deviceScaleFactor, seconds);
-    await sleep(500);
+    await sleep(settleMs);
   }
   return !!place;
 }
@@ -99,7 +99,9 @@ for (const network of NETWORKS) {
     let accepted = false;
     let played = false;
     let play = 0;
-    for (const end = Date.now() + 300000; !(await fighting()); await sleep(50)) {
+    // A quick player's pace: a tap as soon as there is something to tap, and a frame or two for it to take.
+    const quick = (name) => tryPress(page, name, 0.05, 80);
+    for (const end = Date.now() + 300000; !(await fighting()); await sleep(20)) {
       if (!play && (await playing())) {
         play = Date.now();
         report(`${prefix}_to_play_s`, (play - opened) / 1000);
@@ -108,12 +110,12 @@ for (const network of NETWORKS) {
       if (Date.now() > end) {
         throw new Error(`no fight within five minutes over ${network.name}`);
       }
-      accepted = accepted || (await tryPress(page, 'AcceptTerms'));
-      played = played || (await tryPress(page, 'Play'));
+      accepted = accepted || (await quick('AcceptTerms'));
+      played = played || (accepted && (await quick('Play')));
       // Past the title, which a tap anywhere leaves, and the guide's first words, and then a jump now and then.
-      if (played && !(await tryPress(page, 'SkipTutorial')) && !(await tryPress(page, 'DismissHint'))) {
+      if (played && !(await quick('SkipTutorial')) && !(await quick('DismissHint'))) {
         await tapAt(page, PHONE.viewport.width / 2, PHONE.viewport.height / 2, 0.05);
-        await sleep(450);
+        await sleep(80);
       }
     }
     const fight = Date.now();

@@ -1,6 +1,7 @@
 #include "core/startup/GameManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "combat/enemies/EnemyManager.h"
 #include "core/input/InputController.h"
@@ -21,6 +22,10 @@
 
 namespace soulstride {
 namespace {
+
+/// The icon sheets that the play screen and a fight show. The others, first shown by a fight's spoils and the menu's
+/// screens, follow them at once.
+constexpr std::array FIRST_ICONS{"icons/currency", "icons/menu", "icons/stats"};
 
 /// Whether the figures that aren't an enemy's have come: the hero's, the guide's, the companions' and the skills'.
 bool SharedFiguresHaveArrived() {
@@ -137,9 +142,14 @@ Routine GameManager::UnloadTitleScene() {
     } while (!unload->isDone);
     // In a browser the figures, the icons and the saved world's scenery may still be on their way; the cover stays
     // until they have come, so that the game never opens on a blank. The saved world's entry waits for its own
-    // enemies' figures; those of the other worlds come with their worlds.
+    // enemies' figures; those of the other worlds come with their worlds. Of the icons, those of the play screen and a
+    // fight are waited for.
     const auto* worlds = WorldController::Instance();
-    while (!SharedFiguresHaveArrived() || !Art().HasArrived("icons") || (worlds && worlds->IsLeavingWorld())) {
+    const auto iconsHaveArrived = [] {
+        return std::ranges::all_of(FIRST_ICONS,
+                                   [](const char* name) { return Art().HasArrived(Art().FindSheet(name)); });
+    };
+    while (!SharedFiguresHaveArrived() || !iconsHaveArrived() || (worlds && worlds->IsLeavingWorld())) {
         co_await NextFrame{};
     }
     _loadingScreen.FadeIn();
