@@ -189,13 +189,13 @@ export async function openMenu(player, middle, seconds) {
       await player.hold(accept, 2);
     } else if (await player.locate('DismissHint')) {
       await player.tryTap('DismissHint', 2);
+    } else if (await player.locate('OfflineContinue')) {
+      // The time-away screen may open over the menu just after a start: it is closed first, and the menu is taken as
+      // open only once it is seen with nothing over it.
+      await player.tryTap('OfflineContinue', 2);
     } else if (await player.locate('CloseMenu')) {
       return true;
-    } else if (await player.locate('OfflineContinue')) {
-      await player.tryTap('OfflineContinue', 2);
-    } else if (await player.tryTap('MenuButton', 2)) {
-      return true;
-    } else {
+    } else if (!(await player.tryTap('MenuButton', 2))) {
       await player.hold(middle, 3);
     }
   }
