@@ -453,12 +453,15 @@
   function writeBeat() {
     localStorage.setItem(BEAT, JSON.stringify({ name: name, time: Date.now() }));
   }
+  // A beat older than this was left by a page that is gone. A page looks for a little longer than that, so that one
+  // opened just as the holder went away still finds the beat gone stale, and isn't told that the game is in use.
+  const STALE = WAIT + 1000;
   function takeBeat(then) {
-    const end = Date.now() + WAIT;
+    const end = Date.now() + STALE + 500;
     const mine = reloadedHolder();
     (function look() {
       const beat = readBeat();
-      if (beat && beat.name !== name && !mine && Date.now() - beat.time < WAIT + 1000) {
+      if (beat && beat.name !== name && !mine && Date.now() - beat.time < STALE) {
         return Date.now() < end ? setTimeout(look, 250) : tellInUse();
       }
       writeBeat();
