@@ -9,7 +9,7 @@ import os from 'node:os';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { SHAPES, Player, launch, openMenu, serve, sleep, waitFor, holdsPurchase } from './player.mjs';
+import { SHAPES, Player, launch, openMenu, pastTitle, serve, sleep, waitFor, holdsPurchase } from './player.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -29,8 +29,7 @@ for (const shape of SHAPES) {
       await player.tap('Play');
       await player.shot(`${shape.name}-terms`);
       const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
-      await sleep(1500);
-      await player.hold(middle, 0.05); // Past the title.
+      await pastTitle(player, middle);
       await player.reach('MenuButton', 30);
       // Fights by holding, and now and then tries to buy the first level of damage. A hidden page saves, so each try
       // also hides and shows the page, and then looks for the purchase in the browser's storage.
@@ -53,11 +52,10 @@ for (const shape of SHAPES) {
       assert.ok(bought, 'no purchase reached the browser\'s storage');
 
       await player.reload();
-      await sleep(3000);
-      assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again');
-      await player.hold(middle, 0.05); // Past the title.
+      await pastTitle(player, middle,
+        async () => assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again'));
       assert.ok(await openMenu(player, middle, 120), 'the menu never opened after the reload');
-      await sleep(500);
+      await player.reach('CloseMenu');
       assert.equal(await player.text('Damage/Count'), levels, 'the reload lost the purchase');
       await player.shot(`${shape.name}-reloaded`);
       assert.deepEqual(player.errors, []);
@@ -84,9 +82,11 @@ test('speaks a German browser\'s language from the cover on, and asks again for 
     await player.reach('Play');
     assert.equal(await player.text('Play'), 'Spielen');
     await player.shot('german-terms');
+    const chosen = await player.storedFile('preferences.json');
     await player.tap('English');
     assert.equal(await player.text('Play'), 'Play');
-    await sleep(1000); // For the settings to reach the browser's storage.
+    await waitFor('the settings did not reach the browser\'s storage', 10,
+      async () => (await player.storedFile('preferences.json')) !== chosen);
 
     await player.reload();
     await player.reach('AcceptTerms');
@@ -131,7 +131,8 @@ async function shape(player, client, phone) {
     screenOrientation: phone.width > phone.height
       ? { type: 'landscapePrimary', angle: 90 } : { type: 'portraitPrimary', angle: 0 },
   });
-  await sleep(300);
+  await waitFor(`${phone.name}: the page was not shaped`, 10, () => player.page.evaluate(
+    ([width, height]) => window.innerWidth === width && window.innerHeight === height, [phone.width, phone.height]));
   await client.send('Emulation.setSafeAreaInsetsOverride', { insets: phone.insets ?? {} });
   // The buffer follows the box at the pixel ratio, both ways, or the picture is stretched into the box.
   const follows = (sizes) => Math.abs(sizes.buffer.width - sizes.box.width * phone.scale) <= 1 &&
@@ -148,7 +149,14 @@ async function shape(player, client, phone) {
       [phone.insets.left, phone.insets.top, phone.insets.right, phone.insets.bottom],
       `${phone.name}: the canvas doesn't keep clear of the insets`);
   }
-  await sleep(1000);
+  // The HUD is laid out anew for the shape: it is looked at once it stays put.
+  let before = null;
+  await waitFor(`${phone.name}: the HUD did not settle`, 10, async () => {
+    const look = JSON.stringify(await hudButtons(player));
+    const settled = look === before;
+    before = look;
+    return settled;
+  });
 }
 
 /// A screenshot of the page as shaped: the browser's own, since the test driver's would put back its own shape.
@@ -190,8 +198,7 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
     await player.open(url);
     await player.tap('AcceptTerms');
     await player.tap('Play');
-    await sleep(1500);
-    await player.hold({ x: 457, y: 206 }, 0.05); // Past the title.
+    await pastTitle(player, { x: 457, y: 206 });
     await player.reach('MenuButton', 30);
     const client = await context.newCDPSession(player.page);
     for (const phone of PHONES) {
@@ -232,7 +239,7 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
     });
     await player.page.waitForFunction(() => !document.getElementById('turn').hidden && Module.upright === true,
       null, { timeout: 10000 });
-    await sleep(500);
+    await player.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
     await shapedShot(client, 'shape-upright');
     assert.match(await player.page.textContent('#turn-text'), /Turn your device sideways/);
     // The program goes to the background as for a hidden page, which pauses the sound.
@@ -285,13 +292,12 @@ test('brings a later world when it is first needed, holding the curtain until th
     await player.open(url);
     await player.tap('AcceptTerms');
     await player.tap('Play');
-    await sleep(1500);
-    await player.hold(middle, 0.05);
+    await pastTitle(player, middle);
     await player.reach('MenuButton', 30);
     await player.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
 
     await player.page.evaluate(() => Module.ccall('soulstride_change_world', null, ['string'], ['COAST']));
-    await sleep(3000);
+    await sleep(3000); // Time in which the coast would be shown, were it shown before its pack has come.
     assert.equal(await world(), '', 'the coast is shown before its pack has come');
     const cover = () => player.page.evaluate(() => ({
       shown: document.getElementById('cover').style.display !== 'none',
@@ -316,8 +322,7 @@ test('brings a later world when it is first needed, holding the curtain until th
     // The next visit takes every pack from the service worker's cache.
     crossed.length = 0;
     await player.reload();
-    await sleep(1500);
-    await player.hold(middle, 0.05); // Past the title.
+    await pastTitle(player, middle);
     await waitFor('the world was not shown drawn', 30, async () => (await world()).endsWith(' drawn'));
     await waitFor('the later packs did not all come again', 60, () => player.page.evaluate(() => Module.allArrived()));
     assert.deepEqual(crossed, []);
@@ -369,8 +374,7 @@ test('starts with no network after a first visit, and moves whole to the next ve
     const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
     // Past the title, into the first world: the program and its assets run.
     const play = async () => {
-      await sleep(1500);
-      await player.hold(middle, 0.05);
+      await pastTitle(player, middle);
       await player.reach('MenuButton', 30);
     };
     await player.open(url);

@@ -110,7 +110,7 @@ export class Player {
       await sleep(seconds * 1000);
       await this.page.mouse.up();
     }
-    await sleep(100);
+    await sleep(100); // A player's pace between touches.
   }
 
   async tap(name) {
@@ -140,7 +140,7 @@ export class Player {
     }, hidden);
     await setHidden(true);
     await this.page.waitForFunction(() => !Module.isPersisting(), null, { timeout: 10000 });
-    await sleep(500);
+    await sleep(500); // A moment in the background.
     await setHidden(false);
   }
 
@@ -176,6 +176,27 @@ export class Player {
 export function holdsPurchase(save) {
   const counts = save.matchAll(/propertyCurrentCount\\?"\s*:\s*\{\\?"Mantissa\\?"\s*:\s*([\d.]+)/g);
   return [...counts].some((count) => Number(count[1]) > 0);
+}
+
+/// What shows once the title has taken a touch: the HUD's menu button, or whatever the game asks first.
+const PAST_TITLE = ['MenuButton', 'OfflineContinue', 'AcceptEquipment', 'DismissHint', 'CloseMenu', 'PopupOkay'];
+
+/// Touches the title until the game takes the touch and goes on. A touch before the title asks for one does nothing,
+/// so it is touched again until something past it can be reached. `check` runs before each touch and once past it.
+export async function pastTitle(player, middle, check = async () => {}, seconds = 30) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    await check();
+    await player.hold(middle, 0.05);
+    for (const until = Date.now() + 2000; Date.now() < until; await sleep(150)) {
+      for (const name of PAST_TITLE) {
+        if (await player.locate(name)) {
+          await check();
+          return;
+        }
+      }
+    }
+  }
+  throw new Error(`the title did not take a touch within ${seconds} s`);
 }
 
 /// Plays on, by holding, until the menu opens: it can't during a fight, new equipment asks to be taken first, and the

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { Player, SHAPES, launch, openMenu, playOn, serve, sleep, waitFor } from './player.mjs';
+import { Player, SHAPES, launch, openMenu, pastTitle, playOn, serve, sleep, waitFor } from './player.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
 const MIDDLE = { x: SHAPES[0].context.viewport.width / 2, y: SHAPES[0].context.viewport.height / 2 };
@@ -72,8 +72,7 @@ async function begin(player, url) {
   await player.open(url);
   await player.tap('AcceptTerms');
   await player.tap('Play');
-  await sleep(1500);
-  await player.hold(MIDDLE, 0.05); // Past the title.
+  await pastTitle(player, MIDDLE);
   await player.reach('MenuButton', 30);
   // By the auto-save, so that each test here stands apart from the save as the page hides.
   await waitFor('no save reached the browser\'s storage', 90, async () => {
@@ -119,9 +118,8 @@ test('a first read that fails, is slow or never answers starts nothing until the
       }
       await page.waitForFunction(() => document.getElementById('cover').style.display === 'none', null,
         { timeout: 60000 });
-      await sleep(2000);
-      assert.equal(await player.locate('AcceptTerms'), null, `${kind}: the terms were asked again`);
-      await player.hold(MIDDLE, 0.05); // Past the title.
+      await pastTitle(player, MIDDLE,
+        async () => assert.equal(await player.locate('AcceptTerms'), null, `${kind}: the terms were asked again`));
       assert.ok(await openMenu(player, MIDDLE, 60), `${kind}: the game did not play`);
       const errors = player.errors.filter((error) => !/could not be read from the browser's storage/.test(error));
       assert.deepEqual(errors, [], kind);
@@ -213,14 +211,13 @@ test('a damaged save is handed out as a download, and kept once however often it
     // Found again, as after a start that ended before it could save, it is handed out again, but kept once.
     for (const start of [1, 2]) {
       if (start === 2) {
-        await sleep(1000);
+        await sleep(1000); // As above: a closed page can't be asked whether its copy has ended.
         await storeFile(context, url, 'data/saveData.bin', damaged);
       }
       const player = new Player(await context.newPage(), true);
       const handed = player.page.waitForEvent('download', { timeout: 60000 });
       await player.open(url);
-      await sleep(1500);
-      await player.hold(MIDDLE, 0.05); // Past the title.
+      await pastTitle(player, MIDDLE);
       const download = await handed.catch((error) => {
         throw new Error(`${error.message}: ${player.errors.join('; ')}`);
       });
@@ -237,14 +234,13 @@ test('a damaged save is handed out as a download, and kept once however often it
       await player.page.close();
     }
 
-    await sleep(1000);
+    await sleep(1000); // As above.
     await storeFile(context, url, 'preferences.json', '{"broken"');
     const player = new Player(await context.newPage(), true);
     await player.open(url);
     await player.tap('AcceptTerms');
     await player.tap('Play');
-    await sleep(1500);
-    await player.hold(MIDDLE, 0.05);
+    await pastTitle(player, MIDDLE);
     // Behind the reward for the time away, which shows first.
     await waitFor('the damaged settings were not told', 30, async () => {
       if (await player.locate('OfflineContinue')) {
@@ -299,7 +295,8 @@ for (const guard of GUARDS) {
         async () => IN_USE.test(await cover(third.page) ?? '')).catch(async (error) => {
         throw new Error(`${error.message}: ${await cover(third.page)}, ${third.errors.join('; ')}`);
       });
-      await sleep(1000);
+      await waitFor('the reloaded tab did not take the storage back', 10,
+        () => first.page.evaluate(() => Module.holdsStorage()));
       assert.equal(await cover(first.page), null, 'the reloaded tab lost the game');
       // It may have had the storage for a moment, but it holds it no longer, and copies nothing.
       assert.equal(await third.page.evaluate(() => Module.holdsStorage()), false, 'the waiting tab holds the storage');
