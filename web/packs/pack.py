@@ -29,6 +29,10 @@ def files_of(roots):
     return found
 
 
+def matches(name, patterns):
+    return any(fnmatch.fnmatchcase(name, pattern) for pattern in patterns)
+
+
 def world_files(files, pack):
     """The files of a pack that names a world, read from the same data that the game reads."""
     def data(name):
@@ -43,7 +47,7 @@ def world_files(files, pack):
         names += sorted({f"baked/art/{sprite.rsplit('/', 1)[0]}.png" for sprite in sprites})
         names.append(f"baked/art/terrain/{world}.png")
         enemies = (data(name.removeprefix("assets/data/").removesuffix(".json")) for name in files
-                   if fnmatch.fnmatchcase(name, "assets/data/enemies/*.json"))
+                   if matches(name, ["assets/data/enemies/*.json"]))
         names += sorted(f"baked/art/figures/{enemy['figure']}.png" for enemy in enemies
                         if enemy["world"] == world.upper())
     if pack.get("music", False):
@@ -63,12 +67,13 @@ def main():
             pack["files"] = pack.get("files", []) + world_files(files, pack)
     # A file named exactly belongs to that pack, wherever a pattern before it would have taken it.
     named = {pattern: pack["name"] for pack in listing["packs"] for pattern in pack["files"] if "*" not in pattern}
+    with_page = {name for name in files if matches(name, listing["withPage"])}
     later = set()
     index = []
     for pack in listing["packs"]:
-        names = [name for name in files if name not in later and name not in listing["withPage"] and
+        names = [name for name in files if name not in later and name not in with_page and
                  named.get(name, pack["name"]) == pack["name"] and
-                 any(fnmatch.fnmatchcase(name, pattern) for pattern in pack["files"])]
+                 matches(name, pack["files"])]
         if not names:
             sys.exit(f"pack.py: the pack {pack['name']} has no files")
         later.update(names)

@@ -36,7 +36,9 @@ void EffectSequence::Step::Members(Record& record) {
     record("name", name);
     record("track", track);
     if (action == Action::sound) {
-        record.Require(!Sound().Clip("sounds/" + name).files.empty(), "no such sound");
+        // A sound still on its way can't be told from a missing one yet; the desktop, which has all of them, tells.
+        const std::string clip = "sounds/" + name;
+        record.Require(!Sound().HasArrived(clip) || !Sound().Clip(clip).files.empty(), "no such sound");
     } else if (action == Action::particles) {
         record.Require(static_cast<bool>(ParticlesOf(*this).sprite), "no such particles");
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/effects/Effect.h"
 #include "platform/SoundDevice.h"
 #include "support/Rig.h"
 
@@ -50,6 +51,34 @@ TEST(AudioSource, ATrackWaitsSilentForItsFileAndStartsWhereItWasAskedToOnceItCom
         if (device) {
             EXPECT_GT(peak, 0.01f) << pausedMeanwhile;
         }
+    }
+}
+
+TEST(AudioSource, AnEffectWhoseSoundIsOnItsWayPlaysSilentWithoutAnErrorAndAloudOnceItComes) {
+    const auto device = SoundDevice::OpenLoopback();
+    Rig rig({.start = Rig::Start::EMPTY, .late = {"assets/audio/sounds"}, .sound = device.get()});
+    float peak = 0;
+    rig.afterFrame = [&](float seconds) {
+        if (!device) {
+            return;
+        }
+        for (const float sample : device->Render(static_cast<int>(std::lround(seconds * 44100)))) {
+            peak = std::max(peak, std::abs(sample));
+        }
+    };
+    Object& shield = rig.Root().AddChild("Shield");
+    Effect tap("combat/shield_tap");
+    tap.Play(shield);
+    rig.Advance(0.5f);
+    EXPECT_EQ(rig.Errors(), std::vector<std::string>{});
+    EXPECT_EQ(peak, 0);
+
+    rig.Deliver("assets/audio/sounds");
+    tap.Play(shield);
+    rig.Advance(0.5f);
+    EXPECT_EQ(rig.Errors(), std::vector<std::string>{});
+    if (device) {
+        EXPECT_GT(peak, 0.001f);
     }
 }
 
