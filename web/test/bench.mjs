@@ -5,7 +5,8 @@
 // also the whole first visit with every later pack and the service worker's own fetches. Then, with no limit, the
 // program's whole frame and the game's own work in each of the browser's frames, and the frames per second; then the
 // game's own work on the desktop on the same play, and how the two compare. Chromium here draws WebGL in software, so
-// the frame rate is a floor, not what a phone's graphics chip gives. With SOULSTRIDE_PLAY_MINUTES, it then plays on
+// the frame rate is a floor, not what a phone's graphics chip gives. Then the game's frames a second on screens of 60,
+// 90, 120 and 144 Hz, which should all be its own rate. With SOULSTRIDE_PLAY_MINUTES, it then plays on
 // that long, by fights, new equipment and purchases in the menu, and measures the WebAssembly memory again: its size,
 // which never shrinks, and the allocator's high-water mark within it. SOULSTRIDE_SHOTS names a folder for a screenshot
 // at the end of that play.
@@ -139,6 +140,60 @@ for (const network of NETWORKS) {
 }
 report('web_program_gzip_mb', gzipSync(readFileSync(path.join(PAGE, 'soulstride.wasm')), { level: 6 }).length / 1e6);
 
+// The game's frame rate on screens faster than 60 Hz. The browser here can't be told its screen's rate, so the page's
+// own frame requests are answered on a timer at each rate, with the times of that screen's frames, as a phone's
+// browser would; a frame whose time has passed before the page asks again is missed, as on a screen. A small page
+// keeps the software drawing quick; even so the timers here come late now and then, and the calls fall short of the
+// screen's rate. What counts is that the game's own frames stay at its rate, never one for each call.
+const SCREEN_RATES = [60, 90, 120, 144];
+async function gameFramesAt(hertz) {
+  const served = await host(PAGE);
+  const context = await browser.newContext({ ...PHONE, viewport: { width: 320, height: 144 }, deviceScaleFactor: 1 });
+  try {
+    await context.addInitScript((period) => {
+      const waiting = [];
+      let next = performance.now();
+      const tick = () => {
+        for (const callback of waiting.splice(0)) {
+          callback(next);
+        }
+      };
+      window.requestAnimationFrame = (callback) => {
+        if (waiting.push(callback) === 1) {
+          do {
+            next += period;
+          } while (next < performance.now());
+          setTimeout(tick, next - performance.now());
+        }
+        return waiting.length;
+      };
+    }, 1000 / hertz);
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${served.port}/`);
+    while (!(await locate(page, 'Play'))) {
+      await sleep(20);
+    }
+    await tryPress(page, 'AcceptTerms');
+    await tryPress(page, 'Play');
+    await sleep(3000);
+    await page.evaluate(() => {
+      window.calls = 0;
+      Module.postMainLoop = () => { ++window.calls; };
+      Module.ccall('soulstride_frame_work', 'string', [], []);
+    });
+    const started = Date.now();
+    await sleep(5000);
+    const { calls, frames } = await page.evaluate(() => ({ calls: window.calls,
+      frames: Module.ccall('soulstride_frame_work', 'string', [], []).split(' ').filter(Boolean).length }));
+    const seconds = (Date.now() - started) / 1000;
+    report(`web_screen_${hertz}hz_calls_per_second`, calls / seconds);
+    report(`web_screen_${hertz}hz_game_frames_per_second`, frames / seconds);
+  } finally {
+    await context.close();
+    await served.close();
+  }
+}
+
 let framesPerSecond = 0;
 let workP99 = 0;
 const served = await host(PAGE);
@@ -211,6 +266,9 @@ try {
     if (process.env.SOULSTRIDE_SHOTS) {
       await page.screenshot({ path: path.join(process.env.SOULSTRIDE_SHOTS, 'after-play.png') });
     }
+  }
+  for (const hertz of SCREEN_RATES) {
+    await gameFramesAt(hertz);
   }
 } finally {
   await browser.close();
