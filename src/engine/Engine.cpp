@@ -47,7 +47,7 @@ struct Engine::Services {
     PreferenceStore preferences{*device.files, device.dataFolder / PREFERENCES_FILE};
     Localization texts{device.assetFolder / "text", preferences, device.languages};
     Mixer mixer{device.sound, *device.files, device.assetFolder / "audio", preferences};
-    ArtLibrary art{device.bakedFolder / "art", device.display, *device.files};
+    ArtLibrary art{device.bakedFolder / "art", device.display, *device.files, device.hasSecondThread};
     AssetStore assets{device.assetFolder};
     std::unique_ptr<Painter> painter = device.display ? std::make_unique<Painter>(*device.display) : nullptr;
     Physics physics{};

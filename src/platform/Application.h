@@ -35,6 +35,9 @@ struct Device {
     /// Whether the program may be ended unseen once it is hidden, as a browser's page may: the game then saves as it
     /// goes to the background.
     bool endsUnseenWhenHidden = false;
+    /// False where the program has one thread only, as in a browser: work meant for a second thread then waits until
+    /// its result is asked for.
+    bool hasSecondThread = true;
     /// Where the player can't reach the data folder, as in a browser, hands them a file of it, such as a kept copy of
     /// a damaged save; null where they can.
     std::function<void(const std::filesystem::path&)> handOut;
@@ -51,10 +54,6 @@ public:
     virtual void SetSuspended(bool suspended) = 0;
     virtual int TargetFrameRate() const = 0;
 };
-
-/// False where the program has one thread only, as in a browser: work meant for a second thread then waits until its
-/// result is asked for.
-bool HasSecondThread();
 
 /// Where the running program lies; its `assets/` and `baked/` folders lie beside it.
 std::filesystem::path ProgramFolder();

@@ -7,7 +7,6 @@
 
 #include "engine/data/ShippedFiles.h"
 #include "engine/scene/Log.h"
-#include "platform/Application.h"
 #include "platform/Display.h"
 #include "platform/Files.h"
 
@@ -89,7 +88,7 @@ void ArtLibrary::Prepare(Sprite sprite) {
     Sheet* sheet = sprite ? sprite.Info()->sheet : nullptr;
     if (_display && sheet && !sheet->texture && !sheet->coming.valid() && !sheet->broken && HasArrived(*sheet)) {
         // Without a second thread the picture is decoded when it is first drawn.
-        const auto policy = HasSecondThread() ? std::launch::async : std::launch::deferred;
+        const auto policy = _hasSecondThread ? std::launch::async : std::launch::deferred;
         sheet->coming = std::async(policy, &Display::Decode, _folder / (sheet->name + ".png"), false);
     }
 }

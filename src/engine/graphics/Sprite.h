@@ -96,9 +96,10 @@ private:
 /// The baked art: reads a sheet's index when it is first named and its picture when it is first drawn.
 class ArtLibrary final {
 public:
-    /// The pictures are read from `folder` once `files` has them.
-    ArtLibrary(std::filesystem::path folder, Display* display, const Files& files)
-        : _folder(std::move(folder)), _display(display), _files(files) {}
+    /// The pictures are read from `folder` once `files` has them, and ahead of their drawing where there is a second
+    /// thread.
+    ArtLibrary(std::filesystem::path folder, Display* display, const Files& files, bool hasSecondThread)
+        : _folder(std::move(folder)), _display(display), _files(files), _hasSecondThread(hasSecondThread) {}
 
     /// A missing sheet logs an error and has no sprites.
     Sheet& FindSheet(std::string_view name);
@@ -121,6 +122,7 @@ private:
     std::filesystem::path _folder;
     Display* _display;
     const Files& _files;
+    bool _hasSecondThread;
     std::map<std::string, Sheet, std::less<>> _sheets;
 };
 

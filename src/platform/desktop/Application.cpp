@@ -66,10 +66,6 @@ void Loop(Application& application, Display& display, Input& input) {
 
 }  // namespace
 
-bool HasSecondThread() {
-    return true;
-}
-
 std::filesystem::path ProgramFolder() {
     return TakePath(SDL_GetBasePath());
 }

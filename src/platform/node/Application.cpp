@@ -12,10 +12,6 @@
 
 namespace soulstride {
 
-bool HasSecondThread() {
-    return false;
-}
-
 /// The folder of the script that Node runs, beside which the build lays out `assets/` and `baked/`.
 std::filesystem::path ProgramFolder() {
     char* folder = reinterpret_cast<char*>(EM_ASM_INT(return allocateUTF8(__dirname);));

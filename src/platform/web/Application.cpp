@@ -155,10 +155,6 @@ EM_BOOL VisibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* e
 
 }  // namespace
 
-bool HasSecondThread() {
-    return false;
-}
-
 std::filesystem::path ProgramFolder() {
     return PROGRAM_FOLDER;
 }
@@ -180,6 +176,7 @@ int RunApplication(const std::string& title, const std::function<std::unique_ptr
     }
     SDL_SetEventFilter(DropVisibilityEvents, nullptr);
     started.device.endsUnseenWhenHidden = true;
+    started.device.hasSecondThread = false;
     started.device.handOut = [](const std::filesystem::path& file) {
         EM_ASM(Module.handOut(UTF8ToString($0)), file.c_str());
     };
