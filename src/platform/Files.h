@@ -37,8 +37,6 @@ public:
     /// program starts with all of its files, as on a desktop. A browser's page starts with what the title screen needs
     /// and fetches the rest while the game runs; a file still on its way is fetched next once it has been asked for.
     virtual bool HasArrived(const std::filesystem::path& shipped) const;
-    /// Told once the first screen is up: from then on the rest of the files may come, without slowing it down.
-    virtual void FirstScreenShown() {}
 
 protected:
     // The system's calls, for tests to make fail. Each returns a negative number and sets `errno` on failure.

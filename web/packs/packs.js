@@ -1,8 +1,9 @@
-// The files that the title screen doesn't need come after it shows, in packs, one after another in the order in which a
-// player meets them: the first world's figures and the icons, its music, the title's music, then each later world's
-// scenery, enemies and music. Each is written into the program's file system whole, in one go between two frames. The
-// program asks whether a file has arrived before it shows what needs it; a pack with pictures that it asks for while
-// the pack is still waiting comes next. The service worker keeps them for the next visit.
+// The files that the title screen doesn't need follow in packs once the program has those that it does, one after
+// another in the order in which a player meets them: the first world's figures and the icons of the play screen, the
+// sounds, the other icons, its music, the title's music, then each later world's scenery, enemies and music. Each is
+// written into the program's file system whole, in one go between two frames. The program asks whether a file has
+// arrived before it shows what needs it; a pack with pictures that it asks for while the pack is still waiting comes
+// next. The service worker keeps them for the next visit.
 (function () {
   var RETRY_SECONDS = 3;
   // A wait shorter than that is only a held fade, with nothing to tell.
@@ -46,7 +47,7 @@
     queue = packs.slice();
   }
 
-  function land(pack, body) {
+  function land(pack, body, pastWorker) {
     pack.files.forEach(function (file) {
       var path = '/game/' + file.path;
       FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
@@ -62,9 +63,10 @@
       }
     }
     pack.state = 'here';
-    // Fetched before the service worker controlled the page, as in a first visit: it is handed a copy to keep, which
-    // it checks as it checks what it fetches itself, so that nothing crosses the network twice.
-    if (navigator.serviceWorker && !navigator.serviceWorker.controller) {
+    // Fetched before the service worker controlled the page, as in a first visit, even if it has taken over since: it
+    // is handed a copy to keep, which it checks as it checks what it fetches itself, so that nothing crosses the
+    // network twice.
+    if (pastWorker) {
       var copy = body.slice(0);
       navigator.serviceWorker.ready.then(function (registration) {
         registration.active.postMessage({ keep: pack.file, body: copy }, [copy]);
@@ -137,12 +139,13 @@
   function fetchPack(pack) {
     pack.state = 'coming';
     fetching++;
+    var pastWorker = !!navigator.serviceWorker && !navigator.serviceWorker.controller;
     fromCache(pack).then(function (body) {
       return body || fetch(pack.file).then(function (response) {
         return receive(response, pack);
       });
     }).then(function (body) {
-      land(pack, body);
+      land(pack, body, pastWorker);
       Module.offline = false;
     }).catch(function (error) {
       // No connection, or a server that is laying out another version: the game waits, and it is tried again.
@@ -213,7 +216,7 @@
     return packs.every(function (pack) { return pack.state === 'here'; });
   };
 
-  // Starts once the title screen shows.
+  // Starts once the program has everything that its title screen needs.
   Module.fetchLaterFiles = function () {
     started = true;
     fetchNext();

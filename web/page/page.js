@@ -237,9 +237,10 @@
       }
       setInterval(showWaiting, 200);
     },
-    // The later worlds' files follow the title screen at once: a first visit's service worker, which takes a moment
-    // to be ready, keeps each one from the browser's cache once it has come.
-    firstScreenShown: function () {
+    // Everything that the title screen needs has come: the later files follow at once, while the program starts, for
+    // the network has nothing else to bring. A first visit's service worker, which takes a moment to be ready, keeps
+    // each one from the browser's cache once it has come.
+    onRuntimeInitialized: function () {
       Module.fetchLaterFiles();
     },
     onAbort: function () {

@@ -14,7 +14,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Clock.h"
 #include "engine/text/Localization.h"
-#include "platform/Files.h"
 #include "progression/offline/OfflineProgressController.h"
 #include "run/movement/MovementController.h"
 #include "run/worlds/WorldController.h"
@@ -87,7 +86,6 @@ Routine GameManager::LoadTitleScene() {
     for (const auto load = TheStage().LoadScene(SceneIndex::TITLE); !load->isDone;) {
         co_await NextFrame{};
     }
-    TheDevice().files->FirstScreenShown();
     PlayerPreferences& preferences = *PlayerPreferences::Instance();
     if (preferences.IsFirstAppStart() || !preferences.AcceptedTermsAndConditions()) {
         preferences.Set_IsFirstAppStart(false);

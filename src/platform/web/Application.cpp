@@ -34,8 +34,6 @@ public:
         return EM_ASM_INT(return Module.hasArrived(UTF8ToString($0)) ? 1 : 0;, shipped.c_str()) != 0;
     }
 
-    void FirstScreenShown() override { EM_ASM(Module.firstScreenShown && Module.firstScreenShown()); }
-
 protected:
     int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         const int result = Files::Rename(from, to);
