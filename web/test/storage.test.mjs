@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { Player, SHAPES, launch, openMenu, pastTitle, playOn, serve, sleep, waitFor } from './player.mjs';
+import { Player, SHAPES, firstVisit, launch, openMenu, pastTitle, playOn, serve, sleep, waitFor } from './player.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
 const MIDDLE = { x: SHAPES[0].context.viewport.width / 2, y: SHAPES[0].context.viewport.height / 2 };
@@ -69,11 +69,7 @@ function cover(page) {
 
 /// A player who has accepted the terms and played into the first world, whose save the browser's storage holds.
 async function begin(player, url) {
-  await player.open(url);
-  await player.tap('AcceptTerms');
-  await player.tap('Play');
-  await pastTitle(player, MIDDLE);
-  await player.reach('MenuButton', 30);
+  await firstVisit(player, url, MIDDLE);
   // By the auto-save, so that each test here stands apart from the save as the page hides.
   await waitFor('no save reached the browser\'s storage', 90, async () => {
     await playOn(player, MIDDLE, 2);
