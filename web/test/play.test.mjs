@@ -348,7 +348,9 @@ test('starts with no network after a first visit, and moves whole to the next ve
 
     await context.setOffline(true);
     await player.reload();
-    await sleep(1500);
+    // The title, drawn with no network: its logo has come in, and it asks for a touch.
+    await player.settle('TitleScreen/Logo');
+    await waitFor('the title did not ask for a touch', 10, async () => (await player.text('TitleScreen/Prompt')) !== '');
     await player.shot('offline-title');
     await play();
     await context.setOffline(false);

@@ -132,6 +132,11 @@ export class Player {
     }, name);
   }
 
+  /// Where the widget lies in the canvas's pixels, whether or not a touch reaches it, or null.
+  place(name) {
+    return this.evaluate((widget) => Module.ccall('soulstride_place', 'string', ['string'], [widget]) || null, name);
+  }
+
   /// The text that the widget shows.
   text(name) {
     return this.evaluate((widget) => Module.ccall('soulstride_text', 'string', ['string'], [widget]), name);
@@ -140,6 +145,11 @@ export class Player {
   /// Waits until the widget can be reached and has stopped moving, and gives where.
   reach(name, seconds = 20) {
     return still(() => this.locate(name), seconds, `${name} can't be reached`);
+  }
+
+  /// Waits until the widget shows and has stopped moving, as one that comes in by moving does once it has come.
+  settle(name, seconds = 20) {
+    return still(() => this.place(name), seconds, `${name} did not come to rest`);
   }
 
   /// Presses for that long, at a player's pace: a moment passes before the next touch.

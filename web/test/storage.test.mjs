@@ -261,6 +261,24 @@ test('a hidden page hands the game to the browser\'s storage at once', { timeout
   });
 });
 
+/// Runs in the page before its own scripts: counts how often it asks for the storage, by the browser's lock or by
+/// looking at the beat of the page that holds it. A page asked twice has been refused once, and waits.
+function countAsks() {
+  window.asksForStorage = 0;
+  const request = LockManager.prototype.request;
+  LockManager.prototype.request = function (...args) {
+    ++window.asksForStorage;
+    return request.apply(this, args);
+  };
+  const getItem = Storage.prototype.getItem;
+  Storage.prototype.getItem = function (key) {
+    if (key === 'soulstride-beat') {
+      ++window.asksForStorage;
+    }
+    return getItem.call(this, key);
+  };
+}
+
 // Without the lock's time limit, and without the browser's locks at all, the page guards its storage in other ways.
 const GUARDS = [
   { name: 'with the browser\'s locks', script: () => {} },
@@ -284,8 +302,10 @@ for (const guard of GUARDS) {
 
       // A tab that waits while the first one is reloaded doesn't take the game from it.
       const third = new Player(await context.newPage(), true);
+      await third.page.addInitScript(countAsks);
       await third.page.goto(url);
-      await sleep(300);
+      await waitFor('the third tab did not wait for the game', 10,
+        () => third.page.evaluate(() => window.asksForStorage >= 2));
       await first.reload();
       await waitFor('the waiting tab did not say that the game is in use', 10,
         async () => IN_USE.test(await cover(third.page) ?? '')).catch(async (error) => {
