@@ -325,3 +325,42 @@ for (const guard of GUARDS) {
     });
   });
 }
+
+// A browser that won't keep the storage unless it needs the room, as in a private window, is told of once for each
+// origin, in the browser's language, and the notice goes again after a while.
+const NOT_KEPT = [
+  { locale: 'en-GB', text: /^This browser keeps your saved game only while it has room for it/ },
+  { locale: 'de-DE', text: /^Dieser Browser behält deinen Spielstand nur, solange er Platz hat/ },
+];
+
+for (const { locale, text } of NOT_KEPT) {
+  test(`a browser that may delete the storage is told of once, in ${locale}`, { timeout: 300000 }, async () => {
+    await withBrowser(async (browser, url) => {
+      const context = await browser.newContext({ ...SHAPES[0].context, locale });
+      await context.addInitScript(() => {
+        window.persistAsked = 0;
+        StorageManager.prototype.persist = () => {
+          ++window.persistAsked;
+          return Promise.resolve(false);
+        };
+      });
+      const player = new Player(await context.newPage(), true);
+      const notice = () => player.page.evaluate(() => {
+        const shown = document.getElementById('notice');
+        return shown.hidden ? null : shown.textContent;
+      });
+      await player.page.goto(url);
+      await waitFor('the refusal was not told', 10, async () => text.test(await notice() ?? ''));
+      await player.started();
+      await player.reach('AcceptTerms', 30);
+      await player.shot(`not-kept-${locale}`);
+      await waitFor('the notice stayed', 20, async () => (await notice()) === null);
+
+      // Refused again after a reload, which the page has heard once it has started: it says nothing more.
+      await player.reload();
+      assert.equal(await player.page.evaluate(() => window.persistAsked), 1);
+      assert.equal(await notice(), null, 'the refusal was told again');
+      assert.deepEqual(player.errors, []);
+    });
+  });
+}
