@@ -67,6 +67,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_buttons(const char* path)
     return answer.c_str();
 }
 
+/// Where the widget lies, as "left top width height" in the canvas's pixels from the top left, whether or not a touch
+/// reaches it; an empty text if there is no such widget.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_place(const char* path) {
+    using namespace soulstride;
+    static std::string answer;
+    answer.clear();
+    if (const Widget* widget = FindWidgetOnPath(TheStage().Root(), path)) {
+        const Rect area = widget->ScreenRect();
+        answer = std::to_string(area.min.x) + " " + std::to_string(area.min.y) + " " + std::to_string(area.size.x) +
+                 " " + std::to_string(area.size.y);
+    }
+    return answer.c_str();
+}
+
 /// The text that the widget shows, or an empty text.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* soulstride_text(const char* path) {
     using namespace soulstride;

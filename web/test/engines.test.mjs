@@ -5,167 +5,72 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { writeFile } from 'node:fs/promises';
-import path from 'node:path';
 import { inflateSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
-import { holdsPurchase, openMenu, serve, sleep, waitFor } from './player.mjs';
+import { Player, buyDamage, findPurchase, firstVisit, serve, sleep, waitFor } from './player.mjs';
 import { WebDriver } from './webdriver.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
-const SHOTS = process.env.SOULSTRIDE_SHOTS;
 const SIZE = { width: 844, height: 390 };
 const MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
-/// WebKitGTK's MiniBrowser, driven over W3C WebDriver; its pointer actions arrive as a mouse's.
+/// The player's hands on a page that W3C WebDriver drives: the same as on any other, but for how the page is reached.
+/// Its pointer actions arrive as a mouse's, and it hears nothing of the page's console.
+class WebDriverPlayer extends Player {
+  constructor(driver) {
+    super(null);
+    this.driver = driver;
+    this.errors = null;
+  }
+
+  evaluate(fn, arg) {
+    return this.driver.evaluate(fn, arg);
+  }
+
+  press(place, seconds) {
+    return this.driver.press(place, seconds);
+  }
+
+  screenshot() {
+    return this.driver.screenshot();
+  }
+
+  goto(url) {
+    return this.driver.goto(url);
+  }
+
+  refresh() {
+    return this.driver.refresh();
+  }
+
+  back() {
+    return this.driver.back();
+  }
+}
+
+/// WebKitGTK's MiniBrowser, driven over W3C WebDriver.
 async function webkit() {
   const driver = await WebDriver.start('WebKitWebDriver', {
     'webkitgtk:browserOptions': { binary: MINI_BROWSER, args: ['--automation'] },
   });
   await driver.command('POST', '/window/rect', { x: 0, y: 0, ...SIZE });
-  return {
-    goto: (url) => driver.goto(url),
-    reload: () => driver.refresh(),
-    back: () => driver.back(),
-    evaluate: (fn, arg) => driver.evaluate(fn, arg),
-    press: (place, seconds) => driver.press(place, seconds),
-    screenshot: () => driver.screenshot(),
-    errors: null,
-    close: () => driver.quit(),
-  };
+  return { player: new WebDriverPlayer(driver), close: () => driver.quit() };
 }
 
-/// Firefox ESR over WebDriver BiDi. Headless it has no WebGL here, so it runs on the display.
+/// Firefox ESR over WebDriver BiDi, whose page Puppeteer drives as Playwright drives Chromium's. Headless it has no
+/// WebGL here, so it runs on the display.
 async function firefox() {
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', protocol: 'webDriverBiDi', headless: false,
     defaultViewport: SIZE,
   });
-  const page = await browser.newPage();
-  const errors = [];
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  page.on('pageerror', (error) => errors.push(String(error)));
-  return {
-    goto: (url) => page.goto(url),
-    reload: () => page.reload(),
-    back: () => page.goBack(),
-    evaluate: (fn, arg) => page.evaluate(fn, arg),
-    press: async (place, seconds) => {
-      await page.mouse.move(place.x, place.y);
-      await page.mouse.down();
-      await sleep(seconds * 1000);
-      await page.mouse.up();
-    },
-    screenshot: async () => Buffer.from(await page.screenshot()),
-    errors,
-    close: () => browser.close(),
-  };
+  return { player: new Player(await browser.newPage()), close: () => browser.close() };
 }
 
 const ENGINES = [
   { name: 'WebKit', open: webkit, present: () => existsSync(MINI_BROWSER) },
   { name: 'Firefox', open: firefox, present: () => existsSync('/usr/bin/firefox-esr') },
 ];
-
-/// The player's hands on a page of any engine: as in Chromium, through the program's own account of its widgets.
-class Visitor {
-  constructor(browser) {
-    this.browser = browser;
-  }
-
-  state() {
-    return this.browser.evaluate(() => ({
-      cover: document.getElementById('cover').style.display !== 'none',
-      text: document.getElementById('status').textContent,
-      holds: !!(window.Module && Module.holdsStorage && Module.holdsStorage()),
-    })).catch(() => null);
-  }
-
-  async started(what) {
-    await waitFor(what, 90, async () => (await this.state())?.cover === false);
-  }
-
-  locate(name) {
-    return this.browser.evaluate((widget) => {
-      const answer = Module.ccall('soulstride_locate', 'string', ['string'], [widget]);
-      if (!answer) {
-        return null;
-      }
-      const [x, y] = answer.split(' ').map(Number);
-      const canvas = document.getElementById('canvas');
-      const box = canvas.getBoundingClientRect();
-      return { x: box.left + (x * box.width) / canvas.width, y: box.top + (y * box.height) / canvas.height };
-    }, name);
-  }
-
-  text(name) {
-    return this.browser.evaluate((widget) => Module.ccall('soulstride_text', 'string', ['string'], [widget]), name);
-  }
-
-  async reach(name, seconds = 20) {
-    let before = null;
-    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(150)) {
-      const place = await this.locate(name);
-      if (place && before && place.x === before.x && place.y === before.y) {
-        return place;
-      }
-      before = place;
-    }
-    throw new Error(`${name} can't be reached`);
-  }
-
-  async hold(place, seconds) {
-    await this.browser.press(place, seconds);
-    await sleep(100);
-  }
-
-  async tap(name) {
-    await this.hold(await this.reach(name), 0.05);
-  }
-
-  async tryTap(name, seconds) {
-    const place = await this.reach(name, seconds).catch(() => null);
-    if (place) {
-      await this.hold(place, 0.05);
-    }
-    return !!place;
-  }
-
-  /// Hidden and shown as by another tab; the page is told so as the browser would tell it.
-  async hideAndShow() {
-    const setHidden = (hidden) => this.browser.evaluate((isHidden) => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (isHidden ? 'hidden' : 'visible') });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await setHidden(true);
-    await waitFor('the copy did not end', 10, () => this.browser.evaluate(() => !Module.isPersisting()));
-    await setHidden(false);
-  }
-
-  storedSave() {
-    return this.browser.evaluate(() => new Promise((resolve, reject) => {
-      const opening = indexedDB.open('/soulstride');
-      opening.onerror = () => reject(opening.error);
-      opening.onsuccess = () => {
-        const reading = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/soulstride/data/saveData.bin');
-        reading.onerror = () => reject(reading.error);
-        reading.onsuccess = () => {
-          opening.result.close();
-          resolve(reading.result ? new TextDecoder().decode(reading.result.contents) : '');
-        };
-      };
-    }));
-  }
-
-  async shot(name) {
-    const picture = await this.browser.screenshot();
-    if (SHOTS) {
-      await writeFile(path.join(SHOTS, `${name}.png`), picture);
-    }
-    return picture;
-  }
-}
 
 /// How many different colours a screenshot shows, in a grid of samples: a page that draws nothing shows one or two.
 function coloursIn(png) {
@@ -220,73 +125,47 @@ for (const engine of ENGINES) {
     { timeout: 900000, skip: !engine.present() && `${engine.name} is not installed` }, async () => {
       assert.ok(PAGE, 'SOULSTRIDE_PAGE names the built page to test');
       const { server, url } = await serve();
-      const browser = await engine.open();
-      const player = new Visitor(browser);
+      const { player, close } = await engine.open();
       const middle = { x: SIZE.width / 2, y: SIZE.height / 2 };
       const tag = engine.name.toLowerCase();
       try {
-        await browser.goto(url);
-        await player.started('the game did not start');
-        await player.reach('AcceptTerms', 30);
-        assert.ok(coloursIn(await player.shot(`${tag}-terms`)) > 50, 'the page draws nothing');
-        await player.tap('AcceptTerms');
-        await player.tap('Play');
-        await sleep(1500);
-        await player.hold(middle, 0.05); // Past the title.
-        await player.reach('MenuButton', 30);
-
-        let bought = false;
-        let levels = '';
-        for (const end = Date.now() + 300000; !bought && Date.now() < end;) {
-          await player.hold(middle, 4);
-          if (!(await openMenu(player, middle, 60))) {
-            continue;
-          }
-          await player.tryTap('Damage/Buy', 3);
-          levels = await player.text('Damage/Count');
-          await player.tryTap('CloseMenu', 3);
-          await player.hideAndShow();
-          bought = holdsPurchase(await player.storedSave());
-        }
-        assert.ok(bought, 'no purchase reached the browser\'s storage');
+        await firstVisit(player, url, middle, async () => {
+          assert.ok(coloursIn(await player.screenshot()) > 50, 'the page draws nothing');
+          await player.shot(`${tag}-terms`);
+        });
+        const levels = await buyDamage(player, middle);
         await player.shot(`${tag}-played`);
 
-        await browser.reload();
-        await player.started('the game did not start again after a reload');
-        await sleep(2000);
-        assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again');
-        await player.hold(middle, 0.05);
-        assert.ok(await openMenu(player, middle, 120), 'the menu never opened after the reload');
-        assert.equal(await player.text('Damage/Count'), levels, 'the reload lost the purchase');
+        await player.reload();
+        await findPurchase(player, middle, levels, 'after a reload');
         await player.tryTap('CloseMenu', 3);
 
         // To another page and back by a new visit, after a few seconds of play, and then by Back.
         for (const way of ['a new visit', 'Back']) {
           await player.hold(middle, 3);
-          await browser.goto(`${url}elsewhere`);
-          await sleep(1000);
-          await (way === 'Back' ? browser.back() : browser.goto(url));
+          // The page left is marked: Back may bring it from the browser's cache for a moment before it starts afresh.
+          await player.evaluate(() => { window.leftBehind = true; });
+          await player.goto(`${url}elsewhere`);
+          await sleep(1000); // A moment on the other page.
+          await (way === 'Back' ? player.back() : player.goto(url));
           await waitFor(`coming back by ${way}, the game did not play`, 90, async () => {
             const state = await player.state();
             assert.ok(!state || !/another tab/.test(state.text), `coming back by ${way}, the game says it is in use`);
-            return state && !state.cover && state.holds;
+            const afresh = await player.evaluate(() => !window.leftBehind).catch(() => false);
+            return state && !state.cover && state.holds && afresh;
           });
-          await sleep(2000);
-          assert.equal(await player.locate('AcceptTerms'), null, `coming back by ${way}, the terms were asked again`);
-          await player.hold(middle, 0.05);
-          assert.ok(await openMenu(player, middle, 120), `coming back by ${way}, the menu never opened`);
-          assert.equal(await player.text('Damage/Count'), levels, `coming back by ${way} lost the purchase`);
+          await findPurchase(player, middle, levels, `coming back by ${way}`);
           await player.tryTap('CloseMenu', 3);
           await player.shot(`${tag}-back-by-${way === 'Back' ? 'back' : 'visit'}`);
         }
-        if (browser.errors) {
-          assert.deepEqual(browser.errors, []);
+        if (player.errors) {
+          assert.deepEqual(player.errors, []);
         }
       } catch (error) {
         await player.shot(`${tag}-failed`).catch(() => {});
         throw error;
       } finally {
-        await browser.close();
+        await close();
         server.kill();
       }
     });

@@ -9,7 +9,7 @@ import os from 'node:os';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { SHAPES, Player, launch, openMenu, pastTitle, serve, sleep, waitFor, holdsPurchase } from './player.mjs';
+import { SHAPES, Player, buyDamage, findPurchase, firstVisit, launch, openMenu, pastTitle, serve, sleep, waitFor } from './player.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
 const WEB = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -24,39 +24,12 @@ for (const shape of SHAPES) {
     try {
       const context = await browser.newContext(shape.context);
       player = new Player(await context.newPage(), shape.touch);
-      await player.open(url);
-      await player.tap('AcceptTerms');
-      await player.tap('Play');
-      await player.shot(`${shape.name}-terms`);
       const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
-      await pastTitle(player, middle);
-      await player.reach('MenuButton', 30);
-      // Fights by holding, and now and then tries to buy the first level of damage. A hidden page saves, so each try
-      // also hides and shows the page, and then looks for the purchase in the browser's storage.
-      let bought = false;
-      let levels = '';
-      for (const end = Date.now() + 300000; !bought && Date.now() < end;) {
-        await player.hold(middle, 4);
-        // The damage can't be bought before the coins suffice.
-        if (!(await openMenu(player, middle, 60))) {
-          continue;
-        }
-        if (await player.tryTap('Damage/Buy', 3)) {
-          await player.shot(`${shape.name}-menu`);
-        }
-        levels = await player.text('Damage/Count');
-        await player.tryTap('CloseMenu', 3);
-        await player.hideAndShow();
-        bought = holdsPurchase(await player.storedSave());
-      }
-      assert.ok(bought, 'no purchase reached the browser\'s storage');
+      await firstVisit(player, url, middle, () => player.shot(`${shape.name}-terms`));
+      const levels = await buyDamage(player, middle, () => player.shot(`${shape.name}-menu`));
 
       await player.reload();
-      await pastTitle(player, middle,
-        async () => assert.equal(await player.locate('AcceptTerms'), null, 'the terms were asked again'));
-      assert.ok(await openMenu(player, middle, 120), 'the menu never opened after the reload');
-      await player.reach('CloseMenu');
-      assert.equal(await player.text('Damage/Count'), levels, 'the reload lost the purchase');
+      await findPurchase(player, middle, levels, 'after a reload');
       await player.shot(`${shape.name}-reloaded`);
       assert.deepEqual(player.errors, []);
     } catch (error) {
@@ -195,11 +168,7 @@ test('fits the HUD on every phone shape, and waits while the phone is held uprig
   try {
     const context = await browser.newContext(SHAPES[0].context);
     player = new Player(await context.newPage(), true);
-    await player.open(url);
-    await player.tap('AcceptTerms');
-    await player.tap('Play');
-    await pastTitle(player, { x: 457, y: 206 });
-    await player.reach('MenuButton', 30);
+    await firstVisit(player, url, { x: 457, y: 206 });
     const client = await context.newCDPSession(player.page);
     for (const phone of PHONES) {
       await shape(player, client, phone);
@@ -289,11 +258,7 @@ test('brings a later world when it is first needed, holding the curtain until th
     player = new Player(await context.newPage(), shape.touch);
     const middle = { x: shape.context.viewport.width / 2, y: shape.context.viewport.height / 2 };
     const world = () => player.page.evaluate(() => Module.ccall('soulstride_world', 'string', [], []));
-    await player.open(url);
-    await player.tap('AcceptTerms');
-    await player.tap('Play');
-    await pastTitle(player, middle);
-    await player.reach('MenuButton', 30);
+    await firstVisit(player, url, middle);
     await player.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
 
     await player.page.evaluate(() => Module.ccall('soulstride_change_world', null, ['string'], ['COAST']));
@@ -377,16 +342,15 @@ test('starts with no network after a first visit, and moves whole to the next ve
       await pastTitle(player, middle);
       await player.reach('MenuButton', 30);
     };
-    await player.open(url);
-    await player.tap('AcceptTerms');
-    await player.tap('Play');
-    await play();
+    await firstVisit(player, url, middle);
     await player.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
     await waitFor('the later packs were not kept', 60, () => packsKept(player.page));
 
     await context.setOffline(true);
     await player.reload();
-    await sleep(1500);
+    // The title, drawn with no network: its logo has come in, and it asks for a touch.
+    await player.settle('TitleScreen/Logo');
+    await waitFor('the title did not ask for a touch', 10, async () => (await player.text('TitleScreen/Prompt')) !== '');
     await player.shot('offline-title');
     await play();
     await context.setOffline(false);

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { Player, SHAPES, launch, openMenu, pastTitle, playOn, serve, sleep, waitFor } from './player.mjs';
+import { Player, SHAPES, firstVisit, launch, openMenu, pastTitle, playOn, serve, sleep, waitFor } from './player.mjs';
 
 const PAGE = process.env.SOULSTRIDE_PAGE;
 const MIDDLE = { x: SHAPES[0].context.viewport.width / 2, y: SHAPES[0].context.viewport.height / 2 };
@@ -69,11 +69,7 @@ function cover(page) {
 
 /// A player who has accepted the terms and played into the first world, whose save the browser's storage holds.
 async function begin(player, url) {
-  await player.open(url);
-  await player.tap('AcceptTerms');
-  await player.tap('Play');
-  await pastTitle(player, MIDDLE);
-  await player.reach('MenuButton', 30);
+  await firstVisit(player, url, MIDDLE);
   // By the auto-save, so that each test here stands apart from the save as the page hides.
   await waitFor('no save reached the browser\'s storage', 90, async () => {
     await playOn(player, MIDDLE, 2);
@@ -265,6 +261,24 @@ test('a hidden page hands the game to the browser\'s storage at once', { timeout
   });
 });
 
+/// Runs in the page before its own scripts: counts how often it asks for the storage, by the browser's lock or by
+/// looking at the beat of the page that holds it. A page asked twice has been refused once, and waits.
+function countAsks() {
+  window.asksForStorage = 0;
+  const request = LockManager.prototype.request;
+  LockManager.prototype.request = function (...args) {
+    ++window.asksForStorage;
+    return request.apply(this, args);
+  };
+  const getItem = Storage.prototype.getItem;
+  Storage.prototype.getItem = function (key) {
+    if (key === 'soulstride-beat') {
+      ++window.asksForStorage;
+    }
+    return getItem.call(this, key);
+  };
+}
+
 // Without the lock's time limit, and without the browser's locks at all, the page guards its storage in other ways.
 const GUARDS = [
   { name: 'with the browser\'s locks', script: () => {} },
@@ -288,8 +302,10 @@ for (const guard of GUARDS) {
 
       // A tab that waits while the first one is reloaded doesn't take the game from it.
       const third = new Player(await context.newPage(), true);
+      await third.page.addInitScript(countAsks);
       await third.page.goto(url);
-      await sleep(300);
+      await waitFor('the third tab did not wait for the game', 10,
+        () => third.page.evaluate(() => window.asksForStorage >= 2));
       await first.reload();
       await waitFor('the waiting tab did not say that the game is in use', 10,
         async () => IN_USE.test(await cover(third.page) ?? '')).catch(async (error) => {
@@ -306,6 +322,45 @@ for (const guard of GUARDS) {
       await first.page.close();
       const fourth = new Player(await context.newPage(), true);
       await fourth.open(url);
+    });
+  });
+}
+
+// A browser that won't keep the storage unless it needs the room, as in a private window, is told of once for each
+// origin, in the browser's language, and the notice goes again after a while.
+const NOT_KEPT = [
+  { locale: 'en-GB', text: /^This browser keeps your saved game only while it has room for it/ },
+  { locale: 'de-DE', text: /^Dieser Browser behält deinen Spielstand nur, solange er Platz hat/ },
+];
+
+for (const { locale, text } of NOT_KEPT) {
+  test(`a browser that may delete the storage is told of once, in ${locale}`, { timeout: 300000 }, async () => {
+    await withBrowser(async (browser, url) => {
+      const context = await browser.newContext({ ...SHAPES[0].context, locale });
+      await context.addInitScript(() => {
+        window.persistAsked = 0;
+        StorageManager.prototype.persist = () => {
+          ++window.persistAsked;
+          return Promise.resolve(false);
+        };
+      });
+      const player = new Player(await context.newPage(), true);
+      const notice = () => player.page.evaluate(() => {
+        const shown = document.getElementById('notice');
+        return shown.hidden ? null : shown.textContent;
+      });
+      await player.page.goto(url);
+      await waitFor('the refusal was not told', 10, async () => text.test(await notice() ?? ''));
+      await player.started();
+      await player.reach('AcceptTerms', 30);
+      await player.shot(`not-kept-${locale}`);
+      await waitFor('the notice stayed', 20, async () => (await notice()) === null);
+
+      // Refused again after a reload, which the page has heard once it has started: it says nothing more.
+      await player.reload();
+      assert.equal(await player.page.evaluate(() => window.persistAsked), 1);
+      assert.equal(await notice(), null, 'the refusal was told again');
+      assert.deepEqual(player.errors, []);
     });
   });
 }
