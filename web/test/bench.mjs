@@ -69,6 +69,16 @@ async function tryPress(page, name, seconds = 0.05, settleMs = 500) {
   return !!place;
 }
 
+/// Opens the page from the host and taps through the terms and the title as soon as they show.
+async function intoPlay(page, served) {
+  await page.goto(`http://127.0.0.1:${served.port}/`);
+  while (!(await locate(page, 'Play'))) {
+    await sleep(20);
+  }
+  await tryPress(page, 'AcceptTerms');
+  await tryPress(page, 'Play');
+}
+
 const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const browser = await chromium.launch({
   executablePath,
@@ -169,12 +179,7 @@ async function gameFramesAt(hertz) {
       };
     }, 1000 / hertz);
     const page = await context.newPage();
-    await page.goto(`http://127.0.0.1:${served.port}/`);
-    while (!(await locate(page, 'Play'))) {
-      await sleep(20);
-    }
-    await tryPress(page, 'AcceptTerms');
-    await tryPress(page, 'Play');
+    await intoPlay(page, served);
     await sleep(3000);
     await page.evaluate(() => {
       window.calls = 0;
@@ -200,12 +205,7 @@ const served = await host(PAGE);
 try {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  await page.goto(`http://127.0.0.1:${served.port}/`);
-  while (!(await locate(page, 'Play'))) {
-    await sleep(20);
-  }
-  await tryPress(page, 'AcceptTerms');
-  await tryPress(page, 'Play');
+  await intoPlay(page, served);
   await sleep(1500);
   await tapAt(page, 457, 206, 0.05);
   await sleep(3000);

@@ -11,6 +11,18 @@
 namespace soulstride {
 namespace {
 
+/// Keeps in `peak` the loudest sample that the loopback device has played after each frame; without a device, nothing.
+void ListenForThePeak(Rig& rig, SoundDevice* device, float& peak) {
+    rig.afterFrame = [device, &peak](float seconds) {
+        if (!device) {
+            return;
+        }
+        for (const float sample : device->Render(static_cast<int>(std::lround(seconds * 44100)))) {
+            peak = std::max(peak, std::abs(sample));
+        }
+    };
+}
+
 constexpr const char* LATE_TRACK = "assets/audio/music/coast.ogg";
 
 TEST(AudioSource, ATrackWaitsSilentForItsFileAndStartsWhereItWasAskedToOnceItComes) {
@@ -19,14 +31,7 @@ TEST(AudioSource, ATrackWaitsSilentForItsFileAndStartsWhereItWasAskedToOnceItCom
         const auto device = SoundDevice::OpenLoopback();
         Rig rig({.start = Rig::Start::EMPTY, .late = {LATE_TRACK}, .sound = device.get()});
         float peak = 0;
-        rig.afterFrame = [&](float seconds) {
-            if (!device) {
-                return;
-            }
-            for (const float sample : device->Render(static_cast<int>(std::lround(seconds * 44100)))) {
-                peak = std::max(peak, std::abs(sample));
-            }
-        };
+        ListenForThePeak(rig, device.get(), peak);
         auto& track = rig.Root().AddChild("Music").Add<AudioSource>("music/coast", SoundTrack::Music);
         track.loop = true;
         track.Play(12);
@@ -58,14 +63,7 @@ TEST(AudioSource, AnEffectWhoseSoundIsOnItsWayPlaysSilentWithoutAnErrorAndAloudO
     const auto device = SoundDevice::OpenLoopback();
     Rig rig({.start = Rig::Start::EMPTY, .late = {"assets/audio/sounds"}, .sound = device.get()});
     float peak = 0;
-    rig.afterFrame = [&](float seconds) {
-        if (!device) {
-            return;
-        }
-        for (const float sample : device->Render(static_cast<int>(std::lround(seconds * 44100)))) {
-            peak = std::max(peak, std::abs(sample));
-        }
-    };
+    ListenForThePeak(rig, device.get(), peak);
     Object& shield = rig.Root().AddChild("Shield");
     Effect tap("combat/shield_tap");
     tap.Play(shield);
